@@ -1,0 +1,23 @@
+#include "core/base/files.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/base/log.h"
+
+std::string read_whole_file(const std::string& path) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  if (error) return {};
+  std::string content(static_cast<size_t>(size), '\0');
+  std::ifstream file(path, std::ios::binary);
+  return file.read(content.data(), std::ssize(content)) ? content : std::string();
+}
+
+bool save_whole_file(const std::string& path, const std::string& content) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(content.data(), std::ssize(content));
+  file.close();
+  if (!file) MARLO_WARNING("File fail " + path);
+  return !file.fail();
+}
