@@ -1,0 +1,117 @@
+#include "server/listener.h"
+
+#include <httplib.h>
+
+#include <iostream>
+#include <stdexcept>
+#include <string_view>
+
+namespace server {
+namespace {
+
+using httplib::Request;
+using httplib::Response;
+using Handling = httplib::Server::HandlerResponse;
+
+constexpr std::string_view kNotationPath = "/api/v1.2/score/";
+constexpr const char* kScorePath = "/rhythm/score";
+constexpr size_t kWorkerThreads = 32;
+constexpr time_t kIdleSeconds = 2;
+
+template <typename Answer>
+Handling respond(Response& response, Answer answer) {
+  Reply reply;
+  try {
+    reply = answer();
+  } catch (const std::exception& error) {
+    std::cerr << "plinkoro-server: " << error.what() << '\n';
+    reply = refusal(Status::Failed, "the server failed");
+  }
+  response.status = static_cast<int>(reply.status);
+  response.set_content(reply.body, "application/json; charset=utf-8");
+  return Handling::Handled;
+}
+
+Reply noSuchRequest() { return refusal(Status::NotFound, "no such request"); }
+
+/// The library limits only a declared length; chunked and compressed bodies are measured here.
+Reply receiveUpload(ScoreService& service, const Request& request, const httplib::ContentReader& readBody) {
+  if (request.is_multipart_form_data()) return refusal(Status::BadRequest, "the body is not a JSON object");
+  std::string body;
+  const bool complete = readBody([&](const char* bytes, size_t count) {
+    body.append(bytes, count);
+    return body.size() <= ScoreService::kMaxUploadBytes;
+  });
+  if (std::max<uint64_t>(body.size(), request.get_header_value<uint64_t>("Content-Length")) >
+      ScoreService::kMaxUploadBytes) {
+    return refusal(Status::TooLarge, "the body is too large");
+  }
+  return complete ? service.upload(body) : refusal(Status::BadRequest, "the body is cut short");
+}
+
+}  // namespace
+
+// Requests are told apart before the library's routing, which would first read a body of any size.
+
+Listener::Listener(const ScoreService& service, const Endpoint& endpoint)
+    : http_(std::make_unique<httplib::Server>()) {
+  http_->set_pre_routing_handler([&service](const Request& request, Response& response) {
+    if (request.method != "GET" || !request.path.starts_with(kNotationPath))
+      return respond(response, noSuchRequest);
+    return respond(response, [&] { return service.notation(request.path.substr(kNotationPath.size())); });
+  });
+  start(endpoint);
+}
+
+Listener::Listener(ScoreService& service, const Endpoint& endpoint, const CertificateFiles& certificate)
+    : http_(std::make_unique<httplib::SSLServer>(certificate.certificate.c_str(), certificate.key.c_str())) {
+  if (!http_->is_valid()) {
+    throw std::runtime_error("cannot use the certificate " + certificate.certificate + " with " +
+                             certificate.key);
+  }
+  http_->set_pre_routing_handler([&service](const Request& request, Response& response) {
+    if (request.path == kScorePath && request.method == "POST") return Handling::Unhandled;
+    if (request.path != kScorePath || request.method != "GET") return respond(response, noSuchRequest);
+    return respond(response, [&] {
+      return service.list(request.get_param_value("song_id"), request.get_param_value("device_id"));
+    });
+  });
+  http_->Post(kScorePath,
+              [&service](const Request& request, Response& response, const httplib::ContentReader& body) {
+                respond(response, [&] { return receiveUpload(service, request, body); });
+              });
+  start(endpoint);
+}
+
+Listener::~Listener() {
+  // The library ignores a stop that comes before its loop runs.
+  while (!http_->is_running() && !ended_) std::this_thread::yield();
+  http_->stop();
+  thread_.join();
+}
+
+void Listener::start(const Endpoint& endpoint) {
+  http_->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+  http_->set_payload_max_length(ScoreService::kMaxUploadBytes);
+  http_->set_tcp_nodelay(true);
+  // A refused body may lie unread on the connection, so no connection serves a second request.
+  http_->set_keep_alive_max_count(1);
+  http_->set_keep_alive_timeout(kIdleSeconds);
+  // The library's own options would let a second server share the port unnoticed.
+  http_->set_socket_options([](socket_t socket) {
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
+
+  port_ = endpoint.port == 0 ? http_->bind_to_any_port(endpoint.address) : endpoint.port;
+  if (port_ < 0 || (endpoint.port != 0 && !http_->bind_to_port(endpoint.address, port_))) {
+    throw std::runtime_error("cannot listen on " + endpoint.address + " port " +
+                             std::to_string(endpoint.port));
+  }
+  thread_ = std::thread([this] {
+    http_->listen_after_bind();
+    ended_ = true;
+  });
+}
+
+}  // namespace server

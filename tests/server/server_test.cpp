@@ -1,0 +1,201 @@
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "assets/songs/catalogue_rows.h"
+#include "core/base/files.h"
+#include "core/base/md5.h"
+#include "tests/support/server/running_server.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using nlohmann::json;
+using test::RunningServer;
+
+constexpr int kNoAnswer = -1;
+const std::string kScoreId(songs::kCatalogue[0].scoreId);
+const std::string kSong = songs::songKey(kScoreId, songs::kCatalogue[0].track);
+const std::string kOtherSong = songs::songKey(songs::kCatalogue[1].scoreId, songs::kCatalogue[1].track);
+
+int statusOf(const httplib::Result& result) { return result ? result->status : kNoAnswer; }
+
+json signedUpload(const std::string& device, const std::string& name, int64_t score,
+                  const std::string& song = kSong) {
+  return {{"key", md5(device + RunningServer::kScoreKey + std::to_string(score))},
+          {"score", score},
+          {"device_id", device},
+          {"username", name},
+          {"song_id", song}};
+}
+
+std::string uploadWith(const std::string& member, const json& value) {
+  json upload = signedUpload("ann", "Mallory", 900);
+  upload[member] = value;
+  return upload.dump();
+}
+
+class Server : public testing::Test {
+ protected:
+  int post(const std::string& body) {
+    return statusOf(server->https()->Post("/rhythm/score", body, "application/json"));
+  }
+  int upload(const json& fields) { return post(fields.dump()); }
+
+  json list(const std::string& device, const std::string& song = kSong) {
+    const auto result =
+        server->https()->Get("/rhythm/score", httplib::Params{{"song_id", song}, {"device_id", device}}, {});
+    EXPECT_EQ(statusOf(result), 200);
+    return result ? json::parse(result->body) : json();
+  }
+
+  test::TempFolder folder;
+  std::optional<RunningServer> server{std::in_place, folder.path()};
+};
+
+TEST_F(Server, RanksOneBestPerSongAndDevice) {
+  for (const json& fields :
+       {signedUpload("ann", "Ann", 100), signedUpload("bob", "Bob", 300), signedUpload("cat", "Cat", 200),
+        signedUpload("ann", "Annie", 300), signedUpload("bob", "Again", 300), signedUpload("bob", "Lower", 5),
+        signedUpload("dan", "Dan", 999, kOtherSong)}) {
+    EXPECT_EQ(upload(fields), 200);
+  }
+  EXPECT_EQ(list("ann"), json::parse(R"({"players_count": 3, "position": 1, "objects": [
+      {"username": "Bob", "score": 300}, {"username": "Annie", "score": 300}, {"username": "Cat", "score": 200}]})"));
+  EXPECT_EQ(list("bob")["position"], 0);
+  EXPECT_FALSE(list("dan").contains("position"));
+}
+
+TEST_F(Server, CountsPlayersBeyondTheRowsThatItSends) {
+  for (int score = 0; score < 12; ++score) upload(signedUpload("device" + std::to_string(score), "", score));
+  const json answer = list("device0");
+  EXPECT_EQ(answer["objects"].size(), 10U);
+  EXPECT_EQ(answer["players_count"], 12);
+  EXPECT_EQ(answer["position"], 11);
+}
+
+TEST_F(Server, RefusesBadUploadsAndChangesNothing) {
+  upload(signedUpload("ann", "Ann", 100));
+  const json before = list("ann");
+  const std::string sql = "'); DROP TABLE best; --";
+  const std::string path = "../../../etc/passwd";
+  const std::pair<std::string, int> cases[] = {
+      {uploadWith("key", std::string(32, '0')), 403},
+      {uploadWith("key", sql), 403},
+      {uploadWith("key", path), 403},
+      {uploadWith("score", 901), 403},
+      {uploadWith("device_id", "bob"), 403},
+      {"", 400},
+      {R"({"key": )", 400},
+      {std::string(2000, '[') + std::string(2000, ']'), 400},
+      {uploadWith("username", nullptr), 400},
+      {uploadWith("score", sql), 400},
+      {uploadWith("score", path), 400},
+      {uploadWith("score", 900.5), 400},
+      {signedUpload("ann", "Ann", -1).dump(), 400},
+      {signedUpload("ann", "Ann", int64_t{1} << 31).dump(), 400},
+      {uploadWith("song_id", kSong + sql), 400},
+      {uploadWith("song_id", path), 400},
+      {uploadWith("username", "Ann  :  1\nBob"), 400},
+      {uploadWith("username", std::string(1000, 'n')), 400},
+      {signedUpload(std::string(1000, 'd'), "Ann", 900).dump(), 400},
+      {uploadWith("padding", std::string(5'000'000, ' ')), 413},
+  };
+  for (const auto& [body, status] : cases) EXPECT_EQ(post(body), status) << body.substr(0, 200);
+
+  const auto compressing = server->https();
+  compressing->set_compress(true);
+  EXPECT_EQ(statusOf(compressing->Post("/rhythm/score", uploadWith("padding", std::string(500'000, ' ')),
+                                       "text/plain")),
+            413);
+  EXPECT_EQ(statusOf(server->http()->Post("/rhythm/score", "", "application/json")), 404);
+  EXPECT_EQ(statusOf(server->https()->Get("/rhythm/score?song_id=%27%20OR%201%3D1--")), 400);
+  EXPECT_EQ(list("ann"), before);
+}
+
+TEST_F(Server, TakesQuotesSqlAndPathsAsPlainText) {
+  int score = 0;
+  for (const std::string text :
+       {"\"Zoë\" \\ o'Hara", "x'; DELETE FROM best; --", "../../key.pem", "a&b=c %41", ""}) {
+    ASSERT_EQ(upload(signedUpload(text, text, ++score)), 200) << text;
+    const json answer = list(text);
+    EXPECT_EQ(answer["objects"][0]["username"], text);
+    EXPECT_EQ(answer["position"], 0);
+    EXPECT_EQ(answer["players_count"], score);
+  }
+}
+
+TEST_F(Server, ServesNothingButKnownScores) {
+  for (const std::string& id : {std::string(24, '0'), kScoreId + "/", "../sheets/" + kScoreId,
+                                kScoreId + "%00", std::string("..%2f..%2f..%2fbuild.ninja"), std::string()}) {
+    EXPECT_EQ(statusOf(server->http()->Get("/api/v1.2/score/" + id)), 404) << id;
+  }
+}
+
+TEST_F(Server, LosesNoAcknowledgedScoreWhenKilled) {
+  constexpr int kDevices = 6;
+  std::array<std::atomic<int>, kDevices> acknowledged{};
+  std::atomic<int> sending = kDevices;
+  {
+    std::vector<std::jthread> devices;
+    for (int device = 0; device < kDevices; ++device) {
+      devices.emplace_back([&, device] {
+        const std::string name = std::to_string(device);
+        while (upload(signedUpload(name, name, acknowledged[device] + 1)) == 200) ++acknowledged[device];
+        --sending;
+      });
+    }
+    while (sending == kDevices && *std::min_element(acknowledged.begin(), acknowledged.end()) < 5) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(sending, kDevices);
+    server->process.signal(SIGKILL);
+  }
+
+  server.emplace(folder.path());
+  const json rows = list("")["objects"];
+  ASSERT_EQ(rows.size(), kDevices);
+  for (const json& row : rows)
+    EXPECT_GE(row["score"], acknowledged.at(std::stoi(row["username"].get<std::string>())).load());
+}
+
+TEST_F(Server, KeepsItsCertificateAndHidesTheKey) {
+  using std::filesystem::perms;
+  EXPECT_EQ(std::filesystem::status(folder / "key.pem").permissions(),
+            perms::owner_read | perms::owner_write);
+  const std::string certificate = read_whole_file(server->certificate);
+  server->process.signal(SIGTERM);
+  EXPECT_EQ(server->process.wait(), 0);
+  server.emplace(folder.path());
+  EXPECT_EQ(read_whole_file(server->certificate), certificate);
+
+  const test::TempFolder other;
+  server.emplace(other.path(),
+                 std::vector<std::string>{"--cert", folder / "cert.pem", "--key", folder / "key.pem"});
+  server->certificate = folder / "cert.pem";
+  EXPECT_EQ(list("")["players_count"], 0);
+  EXPECT_FALSE(std::filesystem::exists(other / "cert.pem"));
+}
+
+TEST_F(Server, EndsWithAnErrorWhenItCannotStart) {
+  const std::string takenPort = server->httpsBase.substr(server->httpsBase.rfind(':') + 1);
+  const std::pair<std::vector<std::string>, int> cases[] = {
+      {{"--https-port", takenPort}, 1},
+      {{"--cert", folder / "missing", "--key", folder / "key.pem"}, 1},
+      {{"--data-dir", folder / "cert.pem"}, 1},
+      {{"--cert", folder / "cert.pem"}, 2},
+      {{"--http-port", "65536"}, 2},
+      {{"--bind"}, 2},
+  };
+  for (const auto& [arguments, status] : cases) {
+    EXPECT_EQ(test::ChildProcess(RunningServer::command(folder.path(), arguments)).wait(), status)
+        << arguments[0];
+  }
+}
+
+}  // namespace
