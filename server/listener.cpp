@@ -69,6 +69,8 @@ Listener::Listener(ScoreService& service, const Endpoint& endpoint, const Certif
     throw std::runtime_error("cannot use the certificate " + certificate.certificate + " with " +
                              certificate.key);
   }
+  // The game never resumes a TLS session, and making the tickets is a good part of a request's cost.
+  SSL_CTX_set_num_tickets(static_cast<httplib::SSLServer&>(*http_).ssl_context(), 0);
   http_->set_pre_routing_handler([&service](const Request& request, Response& response) {
     if (request.path == kScorePath && request.method == "POST") return Handling::Unhandled;
     if (request.path != kScorePath || request.method != "GET") return respond(response, noSuchRequest);

@@ -4,10 +4,11 @@ namespace server {
 namespace {
 
 // `arrival` orders equal scores. A better score replaces its row, and so arrives anew.
+// `players` spares every list request a count of all the song's rows.
 constexpr const char* kSchema = R"(
   PRAGMA journal_mode = WAL;
   PRAGMA synchronous = FULL;
-  PRAGMA cache_size = -65536;
+  PRAGMA mmap_size = 1073741824;
   CREATE TABLE IF NOT EXISTS best (
     arrival INTEGER PRIMARY KEY AUTOINCREMENT,
     song TEXT NOT NULL,
@@ -15,7 +16,12 @@ constexpr const char* kSchema = R"(
     username TEXT NOT NULL,
     score INTEGER NOT NULL,
     UNIQUE (song, device));
-  CREATE INDEX IF NOT EXISTS ranking ON best (song, score DESC, arrival);)";
+  CREATE INDEX IF NOT EXISTS ranking ON best (song, score DESC, arrival);
+  CREATE TABLE IF NOT EXISTS players (song TEXT PRIMARY KEY, count INTEGER NOT NULL);
+  CREATE TRIGGER IF NOT EXISTS new_player BEFORE INSERT ON best
+  WHEN NOT EXISTS (SELECT 1 FROM best WHERE song = new.song AND device = new.device) BEGIN
+    INSERT INTO players VALUES (new.song, 1) ON CONFLICT (song) DO UPDATE SET count = count + 1;
+  END;)";
 
 constexpr const char* kKeepBest = R"(
   INSERT OR REPLACE INTO best (song, device, username, score) SELECT ?1, ?2, ?3, ?4
@@ -24,7 +30,7 @@ constexpr const char* kKeepBest = R"(
 constexpr const char* kBestRows =
     "SELECT username, score FROM best WHERE song = ?1 ORDER BY score DESC, arrival LIMIT ?2";
 
-constexpr const char* kPlayerCount = "SELECT count(*) FROM best WHERE song = ?1";
+constexpr const char* kPlayerCount = "SELECT count FROM players WHERE song = ?1";
 
 constexpr const char* kPosition = R"(
   SELECT (SELECT count(*) FROM best WHERE song = ?1 AND score > own.score) +
