@@ -19,7 +19,26 @@ inline constexpr size_t kMaxEvents = 2'000'000;
 /// The most that one bzip2 stream may hold before it is compressed or after it is unpacked.
 inline constexpr size_t kMaxUnpackedBytes = size_t{128} << 20;
 
-// Notation text
+// Notation text. The sums are those of a whole song, however many tracks it has.
+
+/// Encodings around one payload, and the bytes that all the encodings of a song unpack to.
+inline constexpr int kMaxEncodingLayers = 8;
+inline constexpr size_t kMaxPayloadBytes = size_t{16} << 20;
+/// Blocks and commands inside one another.
+inline constexpr int kMaxTextNesting = 400;
+/// The text once its variables and included files are written out.
+inline constexpr size_t kMaxTextBytes = size_t{12} << 20;
+/// What the reader goes over again after trying a rule that did not fit.
+inline constexpr size_t kMaxRereadBytes = 8 * kMaxTextBytes;
+inline constexpr size_t kMaxVariableUses = 1'000'000;
+inline constexpr size_t kMaxIncludes = 256;
+/// Notes and elements together, with repeats that are written out.
+inline constexpr size_t kMaxTextElements = 400'000;
+inline constexpr size_t kMaxTextStavesAndParts = 1024;
+inline constexpr size_t kMaxTextChordNotes = 128;
+inline constexpr size_t kMaxTextStrings = 64;
+/// Further warnings are left out of the log; the reading goes on.
+inline constexpr size_t kMaxTextWarnings = 1000;
 
 // Imported files
 
