@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+struct Font {
+  std::string file;  ///< a TrueType asset
+  float size = 0;    ///< the em, in design points
+};
+
+}  // namespace engine
