@@ -18,6 +18,11 @@ inline constexpr size_t kMaxEvents = 2'000'000;
 
 /// The most that one bzip2 stream may hold before it is compressed or after it is unpacked.
 inline constexpr size_t kMaxUnpackedBytes = size_t{128} << 20;
+inline constexpr size_t kMaxDumpBytes = size_t{32} << 20;
+/// The elements and notes of one dump.
+inline constexpr size_t kMaxDumpRecords = 1'000'000;
+/// Grace chords that are attached to grace chords.
+inline constexpr int kMaxDumpNesting = 16;
 
 // Notation text. The sums are those of a whole song, however many tracks it has.
 
@@ -43,5 +48,8 @@ inline constexpr size_t kMaxTextWarnings = 1000;
 // Imported files
 
 // Layout and analysis
+
+/// A fret diagram with more strings shows only these; nothing is raised.
+inline constexpr size_t kMaxDiagramStrings = 24;
 
 }  // namespace marlo::limits
