@@ -13,6 +13,8 @@ namespace marlo::limits {
 inline constexpr uint32_t kMaxTick = 0x7fffffff;
 inline constexpr size_t kMaxBars = 100'000;
 inline constexpr size_t kMaxEvents = 2'000'000;
+/// A clef's octave mark, in steps. A larger one is cut to this.
+inline constexpr int kMaxClefTransposition = 98;
 
 // Encodings and the binary dump
 
@@ -48,6 +50,9 @@ inline constexpr size_t kMaxTextWarnings = 1000;
 // Imported files
 
 // Layout and analysis
+
+/// The most dots, accidentals or tremolo strokes drawn for one note; further ones are left out.
+inline constexpr int kMaxRepeatedSigns = 8;
 
 /// A fret diagram with more strings shows only these; nothing is raised.
 inline constexpr size_t kMaxDiagramStrings = 24;

@@ -54,9 +54,8 @@ struct Options {
   std::vector<int> tuning;  ///< A pending change of tuning; empty for none.
   int capo = kNoCapo;       ///< A pending capo fret.
 
-  // The host's canvases. Either function may be empty.
-  CanvasFactory canvasFactory;      ///< Makes the canvases of a line that is drawn without any.
-  std::function<void()> flushDraw;  ///< Called after each drawn line.
+  // For a line that is drawn without canvases and makes its own. The factory may be empty.
+  CanvasFactory canvasFactory;
   std::string mainCanvasId;
   std::string overlayCanvasId;
   std::string marksCanvasId;
