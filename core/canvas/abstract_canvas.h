@@ -1,10 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "core/canvas/canvas_types.h"
@@ -314,8 +315,8 @@ class AbstractCanvas : public std::enable_shared_from_this<AbstractCanvas> {
   std::string shadowColor_ = "transparent black";
 
   bool caching_ = false;
-  /// Kept per canvas, since a handle means nothing to another one.
-  std::unordered_map<uint64_t, int> caches_;
+  /// Handles by fill hash, stroke hash, glyph and scale step. Per canvas: they mean nothing to another one.
+  std::map<std::array<int32_t, 4>, int> caches_;
 };
 
 }  // namespace marlo
