@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "core/base/error.h"
 #include "core/base/limits.h"
@@ -100,11 +101,14 @@ std::string NoteDuration::lily(bool /*plain*/) const {
   text.append(dots_, '.');
   if (!virtual_) return text;
 
-  const double written = getNonVirtualTicks(1);
-  const unsigned numerator = written == 0 ? 0 : rounded(exactResolution_ * exactLength_ / written);
+  // The exact length over the written one, both without the tuplet ratio. With n dots the written length is
+  // 2^(n + 1) - 1 parts of base x 2^n.
+  const double halvings = std::ldexp(1, dots_);
+  const auto numerator = truncated<uint64_t>(std::round(exactResolution_ * exactLength_) * base_ * halvings);
+  const auto denominator = truncated<uint64_t>(exactResolution_ * (2 * halvings - 1));
   if (numerator == 0) return text + "*0";
-  const unsigned divisor = GCD(numerator, exactResolution_);
-  return text + "*" + std::to_string(numerator / divisor) + "/" + std::to_string(exactResolution_ / divisor);
+  const uint64_t divisor = std::gcd(numerator, denominator);
+  return text + "*" + std::to_string(numerator / divisor) + "/" + std::to_string(denominator / divisor);
 }
 
 std::vector<NoteDuration> load_from_tick(double length, double first, double then, unsigned resolution) {
