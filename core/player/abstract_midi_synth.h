@@ -7,9 +7,6 @@ namespace marlo {
 
 class Note;
 
-/// The program number that marks a percussion part.
-inline constexpr int kPercussionProgram = 128;
-
 /// Chord previews belong to no part: they have a track of their own, played on a nylon guitar.
 inline constexpr int kPreviewTrack = -1;
 inline constexpr int kPreviewProgram = 24;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "core/player/abstract_midi_synth.h"
@@ -16,11 +17,13 @@ namespace marlo {
 
 class Instrument;
 class LaneJudge;
-class PlayerEvent;
-class PlayerNoteOn;
 class Playhead;
 class SoundingNotes;
+class Staff;
 struct NoteWindow;
+struct PlayerNoteOn;
+struct TickPosition;
+struct TimedEvent;
 
 /// Plays its host's song against the frame clock, drives the instrument view and judges rhythm taps.
 /// Game thread only. The clock is in score_player.cpp, the sound in score_player_dispatch.cpp, the
@@ -122,22 +125,22 @@ class ScorePlayer {
   bool hasSong() const;
   void releaseSong();
   void followSong();
-  void silence();
   void countInStep();
   void metronome(double ms);
-  void showPosition();
-  bool selectionHasEnded() const;
+  bool isBeyondSelection(unsigned expandTick) const;
+  void dispatchAndShow(const TickPosition& position);
   void finish();
 
-  void dispatchDueEvents();
-  void process_event(double timeMs, const PlayerEvent& event);
+  void process_event(const TimedEvent& timed);
   void noteOn(const PlayerNoteOn& event);
   unsigned velocityOf(const PlayerNoteOn& event) const;
 
+  void followShownPart();
   void refreshInstrument();
   bool showsLanes() const;
   NoteWindow noteWindow() const;
   void pressLane(int lane);
+  void chooseCandidates();
   void breakStreak(const char* judgement);
 
   PlayerHost& host_;
@@ -150,6 +153,8 @@ class ScorePlayer {
   WallClock::time_point lastStep_;
   EventTimer timer_;
   Scoreboard scoreboard_;
+  /// The staves of the shown part: the ones that the user plays.
+  std::unordered_set<const Staff*> selectedStaffs_;
   std::unique_ptr<Playhead> playhead_;
   std::unique_ptr<SoundingNotes> soundingNotes_;
   std::unique_ptr<Instrument> instrument_;

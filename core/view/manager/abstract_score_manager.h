@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "core/layout/options.h"
 #include "core/player/player_host.h"
 #include "core/player/score_player.h"
+#include "core/view/manager/key.h"
 
 namespace marlo {
 
@@ -108,8 +111,8 @@ class AbstractScoreManager : public PlayerHost {
   void tapOnInstrumentView(const std::vector<TouchPoint>& points);
   /// Seeks to the same share of the song as x is of the progress canvas.
   void tapOnProgressView(float x, float y);
-  void keyPress(uint32_t key, uint32_t modifiers = 0);
-  void keyRelease(uint32_t key, uint32_t modifiers = 0);
+  void keyPress(Key key, uint32_t modifiers = 0);
+  void keyRelease(Key key, uint32_t modifiers = 0);
 
   // Settings (manager_settings.cpp)
 
@@ -127,9 +130,9 @@ class AbstractScoreManager : public PlayerHost {
   void setProgramTrack(unsigned track, int program);
 
   void changeZoom(unsigned percent);
-  void displayStaff();
-  void displayTab();
-  void displayStaffTab();
+  void displayStaff() { display(DisplayMode::StaffOnly); }
+  void displayTab() { display(DisplayMode::TablatureOnly); }
+  void displayStaffTab() { display(DisplayMode::StaffAndTablature); }
   void changeTranspo(int semitones);
   void changeTuningCapo(const std::vector<int>& tuning, int capo);
   void changeTuningCapo(INSTRUMENT_TYPE instrumentType, int capo);
@@ -152,7 +155,7 @@ class AbstractScoreManager : public PlayerHost {
   // Queries and previews (manager_queries.cpp)
 
   /// Each sounding pitch of a part with the first tick at which it sounds.
-  virtual std::unordered_map<int, unsigned> getAllNotes(unsigned track);
+  virtual std::unordered_map<uint32_t, uint32_t> getAllNotes(unsigned track);
   std::string getAllNotesString(unsigned track);
   bool hasTickOn(unsigned tick) const;
   unsigned getNextTick(unsigned tick) const;
@@ -181,8 +184,14 @@ class AbstractScoreManager : public PlayerHost {
   std::shared_ptr<Score> part(unsigned track) const;
   std::shared_ptr<ScoreGui> mergedView(const std::vector<unsigned>& tracks) const;
   void showTracks(std::shared_ptr<ScoreGui> view);
+  /// Puts a view that is not laid out on the part; none for null.
+  void replaceView(std::shared_ptr<Score> shown);
   void switchMode(PlayMode mode);
+  void display(DisplayMode mode);
+  /// Runs something that takes notes out of the song, and applies the transposition that it may ask for.
+  void reduceSong(const std::function<std::optional<int>()>& reduce);
 
+  std::shared_ptr<Score> shown_;
   std::string conceptNames_;
 };
 

@@ -1,0 +1,51 @@
+#include "core/base/log.h"
+#include "core/base/text.h"
+#include "core/canvas/abstract_canvas.h"
+#include "core/player/instrument/instrument.h"
+#include "core/view/manager/abstract_score_manager.h"
+
+namespace marlo {
+
+void AbstractScoreManager::switchMode(PlayMode mode) {
+  clearColors();
+  playMode = mode;
+  interactionMode = InteractionMode::Play;
+}
+
+void AbstractScoreManager::midiMode() { switchMode(PlayMode::Synthesizer); }
+
+void AbstractScoreManager::rhythmMode() {
+  switchMode(PlayMode::Rhythm);
+  player->rhythm_mode();
+}
+
+void AbstractScoreManager::helpMode() {
+  midiMode();
+  interactionMode = InteractionMode::Help;
+}
+
+void AbstractScoreManager::highlightTick(unsigned tick) {
+  clearColors();
+  markTick(tick, BLUE, 0);
+}
+
+void AbstractScoreManager::refreshInstrument(bool notesOnly) { realrefreshInstrument(notesOnly); }
+
+void AbstractScoreManager::realrefreshInstrument(bool notesOnly) { player->update_playing_notes(!notesOnly); }
+
+void AbstractScoreManager::updateProgressView() {
+  if (!progressCanvas || !shownPart()) return;
+  progressCanvas->setFillStyle({MARLO_BLUE_COLOR, 1});
+  progressCanvas->fillRect(0, 0, static_cast<float>(progressCanvas->getWidth()) * player->getPercProgress(),
+                           static_cast<float>(progressCanvas->getHeight()));
+}
+
+void AbstractScoreManager::displayCountdown(unsigned beat, unsigned beatCount) {
+  MARLO_INFO(to_string(beat) + " " + to_string(beatCount));
+}
+
+void AbstractScoreManager::gameNoteScore(const ScoreReport& report) {
+  player->instrument().judgementText = report.judgement;
+}
+
+}  // namespace marlo
