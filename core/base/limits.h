@@ -51,6 +51,12 @@ inline constexpr size_t kMaxTextWarnings = 1000;
 
 // Layout and analysis
 
+/// Staves times ticks of one view. A larger part is not laid out; it still plays.
+inline constexpr uint64_t kMaxLayoutCells = 4'000'000;
+/// The rows of section texts on one printed line, and the bytes that each carries on to the next.
+inline constexpr size_t kMaxTextRows = 16;
+inline constexpr size_t kMaxCarriedText = 1024;
+
 /// The most dots, accidentals or tremolo strokes drawn for one note; further ones are left out.
 inline constexpr int kMaxRepeatedSigns = 8;
 

@@ -21,6 +21,11 @@ class MapTick {
 
   /// The change in force at the tick; never null.
   Change* at(uint32_t tick) const { return std::prev(changes_.upper_bound(tick))->second; }
+  /// The change made exactly at the tick, or null.
+  Change* changeAt(uint32_t tick) const {
+    const auto found = changes_.find(tick);
+    return found == changes_.end() ? nullptr : found->second;
+  }
   /// Every change by tick. There is always one at tick 0.
   const Changes& changes() const { return changes_; }
   Change& getDefault() const { return *default_; }
