@@ -85,8 +85,8 @@ void addNotesAndRests(TypeCase& glyphs) {
 
   glyphs[SingleFlagDown] = singleFlag().move(kUpStemX, 0);
   glyphs[DoubleFlagDown] = doubleFlag().move(kUpStemX, 0);
-  glyphs[SingleFlagUp] = singleFlag().flipY(0).move(kDownStemX, kDownStemEnd);
-  glyphs[DoubleFlagUp] = doubleFlag().flipY(0).move(kDownStemX, kDownStemEnd - 2.41);
+  glyphs[SingleFlagUp] = singleFlag().scale(1, 0.92).flipY(0).move(kDownStemX, kDownStemEnd);
+  glyphs[DoubleFlagUp] = doubleFlag().scale(1, 0.95).flipY(0).move(kDownStemX, kDownStemEnd - 2.41);
 
   glyphs[Rest4] = quarterRest();
   glyphs[Rest8] = hookedRest(1, 25.4);

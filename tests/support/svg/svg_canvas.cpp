@@ -19,7 +19,7 @@ std::string SvgCanvas::svg() const {
   append(document, R"(<svg xmlns="http://www.w3.org/2000/svg" width=")", getWidth(), R"(" height=")",
          getHeight(), R"(" viewBox="0 0 )", getWidth(), ' ', getHeight(),
          R"(" stroke-linejoin="bevel" font-family=")", to_string(marlo::Policy::Default),
-         ", Carlito, Lato, sans-serif\">\n", R"(<rect width="100%" height="100%" fill="#ffffff"/>)",
+         ", Carlito, Arial, sans-serif\">\n", R"(<rect width="100%" height="100%" fill="#ffffff"/>)",
          "\n<defs>\n", definitions_, "</defs>\n", body_, "</svg>\n");
   return document;
 }
