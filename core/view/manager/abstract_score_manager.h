@@ -11,6 +11,7 @@
 #include "core/layout/options.h"
 #include "core/player/player_host.h"
 #include "core/player/score_player.h"
+#include "core/view/highlight_positions.h"
 #include "core/view/manager/key.h"
 
 namespace marlo {
@@ -177,6 +178,10 @@ class AbstractScoreManager : public PlayerHost {
   PlayMode playMode = PlayMode::Synthesizer;
   /// The height of the view after the last beforeDraw.
   float layoutHeight = 0;
+  /// The bars that bound the last selection made by dragging.
+  HightlightPositionBeetween selectionHighlight;
+  /// For a host to keep its cursor in; cleared by every layout.
+  HighLightPositionSmooth smoothPosition;
   const std::unique_ptr<ScorePlayer> player;
 
  private:
@@ -191,7 +196,6 @@ class AbstractScoreManager : public PlayerHost {
   /// Runs something that takes notes out of the song, and applies the transposition that it may ask for.
   void reduceSong(const std::function<std::optional<int>()>& reduce);
 
-  std::shared_ptr<Score> shown_;
   std::string conceptNames_;
 };
 

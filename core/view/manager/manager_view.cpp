@@ -1,27 +1,123 @@
+#include <numeric>
+#include <set>
+
 #include "core/score/scores.h"
 #include "core/view/manager/abstract_score_manager.h"
+#include "core/view/score_gui.h"
 
 namespace marlo {
 
-void AbstractScoreManager::replaceView(std::shared_ptr<Score> shown) { shown_ = std::move(shown); }
-Score* AbstractScoreManager::shownPart() const { return shown_.get(); }
-
-void AbstractScoreManager::selectTrack(unsigned track) {
-  if (!part(track)) return;
-  replaceView(part(track));
-  player->changeTrack();
+void AbstractScoreManager::replaceView(std::shared_ptr<Score> shown) {
+  scoreView = shown ? std::make_shared<ScoreGui>(std::move(shown)) : nullptr;
 }
 
-void AbstractScoreManager::back() { player->back(true); }
+Score* AbstractScoreManager::shownPart() const { return scoreView ? scoreView->score.get() : nullptr; }
 
-// These act on the laid-out view, which the manager does not build yet.
-void AbstractScoreManager::beforeDraw() {}
-void AbstractScoreManager::drawScore() {}
-void AbstractScoreManager::clearHighlight() {}
-void AbstractScoreManager::clearHighlightSelection() { selection = {}; }
-void AbstractScoreManager::clearColors() {}
-void AbstractScoreManager::markTick(unsigned, CANVAS_COLOR, int) {}
-void AbstractScoreManager::drawConcept(const std::string&) {}
-std::string AbstractScoreManager::getAllConcepts() { return conceptNames_; }
+void AbstractScoreManager::setScoreGui(std::shared_ptr<ScoreGui> view) {
+  scoreView = std::move(view);
+  if (scoreView) drawScore();
+}
+
+void AbstractScoreManager::selectTrack(unsigned track) {
+  if (part(track)) showTracks(std::make_shared<ScoreGui>(part(track)));
+}
+
+void AbstractScoreManager::selectAllTracks() {
+  std::vector<unsigned> tracks(scores ? scores->parts.size() : 0);
+  std::iota(tracks.begin(), tracks.end(), 0);
+  if (auto view = mergedView(tracks)) showTracks(std::move(view));
+}
+
+void AbstractScoreManager::selectTracks(const std::vector<unsigned>& tracks) {
+  auto view = mergedView(tracks);
+  if (!view) return;
+  if (scoreView) view->markedTicks = scoreView->markedTicks;
+  showTracks(std::move(view));
+}
+
+std::shared_ptr<ScoreGui> AbstractScoreManager::mergedView(const std::vector<unsigned>& tracks) const {
+  std::shared_ptr<ScoreGui> view;
+  for (const unsigned track : tracks) {
+    if (!part(track)) continue;
+    if (view) {
+      view->merge(part(track));
+    } else {
+      view = std::make_shared<ScoreGui>(part(track)->lightclone());
+    }
+  }
+  return view;
+}
+
+void AbstractScoreManager::showTracks(std::shared_ptr<ScoreGui> view) {
+  // The player may look into the part shown before until it has changed track.
+  const std::shared_ptr<ScoreGui> before = scoreView;
+  view->init(false);
+  player->holdClock = true;
+  setScoreGui(std::move(view));
+  player->changeTrack();
+  player->holdClock = false;
+}
+
+void AbstractScoreManager::beforeDraw() {
+  selectionHighlight = {};
+  smoothPosition = {};
+  for (unsigned track = 0; part(track); ++track) {
+    if (part(track)->isPercussion()) continue;
+    for (const auto& staff : part(track)->getStaffs()) {
+      staff->tunePitch(options->transposition);
+      staff->changeTuningCapo(options->tuning, options->capo);
+    }
+  }
+  if (!scoreView) return;
+  layoutHeight = scoreView->prepareDrawing(options);
+  createScoreCtx();
+}
+
+void AbstractScoreManager::drawScore() {
+  beforeDraw();
+  if (scoreView) scoreView->drawLines(nullptr, nullptr, nullptr);
+}
+
+void AbstractScoreManager::back() {
+  if (scoreView) scoreView->clearMarkTicks();
+  player->back(true);
+}
+
+void AbstractScoreManager::clearHighlight() {
+  if (scoreView) scoreView->clearHighlight();
+}
+
+void AbstractScoreManager::clearHighlightSelection() {
+  selectionHighlight = {};
+  selection = {};
+  if (scoreView) scoreView->clearHighlight();
+}
+
+void AbstractScoreManager::clearColors() {
+  if (!scoreView) return;
+  scoreView->clearMarkTicks();
+  scoreView->clearColors();
+}
+
+void AbstractScoreManager::markTick(unsigned tick, CANVAS_COLOR color, int /*mark*/) {
+  if (scoreView && !scoreView->getLines().empty()) scoreView->markTick(tick, color);
+}
+
+void AbstractScoreManager::drawConcept(const std::string& name) {
+  clearColors();
+  if (!scoreView || name.empty()) return;
+  for (const auto& line : scoreView->getLines()) line->drawConcept(name);
+}
+
+std::string AbstractScoreManager::getAllConcepts() {
+  if (!scoreView || !conceptNames_.empty()) return conceptNames_;
+  std::set<std::string> names;
+  for (const auto& line : scoreView->getLines()) {
+    line->sortConcepts();
+    for (const auto& found : line->getConcepts()) names.insert(found->name);
+  }
+  for (const std::string& name : names) conceptNames_ += (conceptNames_.empty() ? "" : ", ") + name;
+  return conceptNames_;
+}
 
 }  // namespace marlo
