@@ -13,6 +13,14 @@ namespace marlo::limits {
 inline constexpr uint32_t kMaxTick = 0x7fffffff;
 inline constexpr size_t kMaxBars = 100'000;
 inline constexpr size_t kMaxEvents = 2'000'000;
+/// On one staff.
+inline constexpr size_t kMaxVoices = 256;
+/// The elements of one staff at one tick, and the notes of chords that are merged into one.
+inline constexpr size_t kMaxElementsPerTick = 4096;
+/// The written and the unfolded ticks of all the staves of a song together.
+inline constexpr size_t kMaxTimelineTicks = 1'500'000;
+/// The elements, notes and bend samples that building the events goes over, silent ones included.
+inline constexpr size_t kMaxPlayingSteps = 20'000'000;
 /// A clef's octave mark, in steps. A larger one is cut to this.
 inline constexpr int kMaxClefTransposition = 98;
 

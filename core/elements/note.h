@@ -98,6 +98,8 @@ class Note {
   /// Marks the note as tied on, and links it to `next` when that is given.
   void tieTo(Note* next);
   void untie();
+  /// Forgets the notes before and after; the mark stays.
+  void clearTieLinks() { tie_ = {}; }
   bool getContinued() const { return written_.tiedOn; }
   Note* getTieNext() const { return tie_.next; }
   Note* getTiePrevious() const { return tie_.previous; }

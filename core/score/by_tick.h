@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/canvas/palette.h"
+#include "core/elements/drawable.h"
 #include "core/layout/dimensions.h"
 
 namespace marlo {
@@ -11,7 +12,6 @@ namespace marlo {
 class AbstractCanvas;
 class Beat;
 class Chord;
-class Drawable;
 struct Options;
 struct Position;
 
@@ -37,6 +37,14 @@ class ByTick {
       if (!unwanted(*element)) elements_[kept++] = element;
     }
     elements_.resize(kept);
+  }
+
+  /// Calls `visit` with every element that is an `Element` (such as Chord), in their order.
+  template <typename Element, typename Visitor>
+  void forEach(Visitor visit) const {
+    for (Drawable* element : elements_) {
+      if (Element* match = element->as<Element>()) visit(*match);
+    }
   }
 
   bool isEndMeasure() const;

@@ -91,6 +91,8 @@ class Score {
   /// The first expand tick that is not before `expandTick`, or else the last.
   uint32_t getClosestTick(uint32_t expandTick) const;
   uint32_t getLastPlayableTick() const;
+  /// Appends the chords of every staff.
+  void getChordsForExpandTick(uint32_t expandTick, std::vector<Chord*>& chords) const;
   /// The tempo marks by tick; a run of equal marks counts as its first.
   const MapTick<TempoChange>& getTempoMap() const { return tempoMap_; }
   /// Every written tempo mark by tick, those that repeat the one before included.

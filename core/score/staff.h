@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/score/by_tick.h"
@@ -117,6 +118,8 @@ class Staff {
   void setTicks(std::vector<uint32_t>& ticks, std::vector<uint32_t>& expandTicks);
   /// In ascending expand tick.
   const std::vector<TickVisit>& getVisits() const { return visits_; }
+  /// The written and the unfolded ticks together, as limits::kMaxTimelineTicks counts them.
+  size_t timelineSize() const { return byTicks_.size() + visits_.size(); }
   /// The latest pass first.
   std::vector<uint32_t> getExpandTicksForTick(uint32_t tick) const;
   /// 0 for an expand tick that the staff does not have.
@@ -170,6 +173,8 @@ class Staff {
   bool drawables_connect();
   void init_map_tick();
 
+  void clearMaps();
+
   const TickVisit* findVisit(uint32_t expandTick) const;
 
   Score* score_;
@@ -183,8 +188,8 @@ class Staff {
 
   std::map<uint32_t, ByTick> byTicks_;
   std::set<uint32_t> voices_;
-  /// Chords are merged and voices numbered, here or in the staff that this one was copied from.
-  bool voicesSettled_ = false;
+  /// This staff, or the one it was copied from, has been set up: its chords, voices and sections stay.
+  bool settled_ = false;
   MapTick<KeyChange> clefs_;
   MapTick<KeySignatureChange> keySignatures_;
   MapTick<TimeChange> timeSignatures_;

@@ -47,4 +47,7 @@ uint32_t toTick(double wholeNotes, uint32_t resolution);
 /// Raises MarloException when the tick does not fit 31 bits.
 uint32_t checkedTick(int64_t tick);
 
+/// Raises MarloException for more ticks than limits::kMaxTimelineTicks.
+void checkTimelineSize(size_t ticks);
+
 }  // namespace marlo
