@@ -13,6 +13,8 @@ namespace marlo::limits {
 inline constexpr uint32_t kMaxTick = 0x7fffffff;
 inline constexpr size_t kMaxBars = 100'000;
 inline constexpr size_t kMaxEvents = 2'000'000;
+/// The voices of a staff that is written as text; each repeats all the marks of the staff.
+inline constexpr size_t kMaxWrittenVoices = 64;
 /// On one staff.
 inline constexpr size_t kMaxVoices = 256;
 /// The elements of one staff at one tick, and the notes of chords that are merged into one.

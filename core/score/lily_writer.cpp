@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
+#include <map>
 #include <string_view>
+#include <vector>
 
+#include "core/base/error.h"
+#include "core/base/limits.h"
 #include "core/elements/lily_names.h"
 #include "core/elements/rest.h"
 #include "core/score/score.h"
@@ -16,14 +19,45 @@ constexpr int kMiddleC = 60;
 constexpr std::array<std::string_view, 4> kVoiceCommands = {"\\voiceOne ", "\\voiceTwo ", "\\voiceThree ",
                                                             "\\voiceFour "};
 
+/// Beats that follow one another without overlap, in time order.
+struct BeatRun {
+  std::vector<const Beat*> beats;
+  uint32_t end = 0;
+};
+
 /// One walk over the ticks of a staff, which writes one context.
 struct Pass {
   size_t index;
-  /// The last pass has no voice: it carries the time signatures.
-  std::optional<uint32_t> voice;
+  /// Null in the last pass, which carries the time signatures.
+  const BeatRun* run;
   bool plain;
   bool tab;
 };
+
+/// A run for each voice. Text can only put one beat after another, so a beat that begins while its
+/// voice still sounds goes into a further run.
+std::map<uint32_t, std::vector<BeatRun>> runsByVoice(const Staff& staff) {
+  std::map<uint32_t, std::vector<BeatRun>> voices;
+  for (const uint32_t voice : staff.getVoices()) voices[voice].emplace_back();
+  size_t runCount = voices.size();
+  for (const auto& [tick, entry] : staff.getByTicks()) {
+    for (const Drawable* element : entry.getDrawables()) {
+      const Beat* beat = element->as<Beat>();
+      if (!beat) continue;
+      std::vector<BeatRun>& runs = voices[beat->voice];
+      auto run = runs.begin();
+      while (run != runs.end() && run->end > tick) ++run;
+      if (run == runs.end()) {
+        run = runs.emplace(run);
+        ++runCount;
+      }
+      if (runCount > limits::kMaxWrittenVoices) raise_exception("Too many voices to write as text");
+      run->beats.push_back(beat);
+      run->end = tick + toTick(beat->getTicks(), staff.getResolution());
+    }
+  }
+  return voices;
+}
 
 template <typename Iterator, typename TextOf>
 std::string joined(Iterator first, Iterator last, TextOf textOf) {
@@ -66,7 +100,7 @@ std::string spacerText(uint32_t ticks, uint32_t resolution, const Pass& pass) {
 /// What the pass writes for an element that is no beat.
 std::string markText(const Drawable& mark, const Pass& pass) {
   const ElementKind kind = mark.whoAmI();
-  if ((kind == ElementKind::TimeSignature) == pass.voice.has_value()) return "";
+  if ((kind == ElementKind::TimeSignature) == (pass.run != nullptr)) return "";
   // These hang on a note in LilyPond, so a spacer without length carries them, once.
   const bool needsCarrier =
       kind == ElementKind::Tempo || kind == ElementKind::Lyrics || kind == ElementKind::Direction;
@@ -79,6 +113,7 @@ std::string markText(const Drawable& mark, const Pass& pass) {
 std::string contextText(const Staff& staff, const Pass& pass) {
   std::string text = contextOpening(staff, pass);
   uint32_t writtenUntil = 0;
+  size_t nextBeat = 0;
   for (const auto& [tick, entry] : staff.getByTicks()) {
     if (writtenUntil < tick) text += spacerText(tick - writtenUntil, staff.getResolution(), pass);
     uint32_t length = 0;
@@ -86,7 +121,8 @@ std::string contextText(const Staff& staff, const Pass& pass) {
       const Beat* beat = element->as<Beat>();
       if (!beat) {
         text += markText(*element, pass);
-      } else if (beat->voice == pass.voice) {
+      } else if (pass.run && nextBeat < pass.run->beats.size() && beat == pass.run->beats[nextBeat]) {
+        ++nextBeat;
         length = toTick(beat->getTicks(), staff.getResolution());
         text += beat->lily(pass.plain, pass.tab) + " ";
       }
@@ -108,8 +144,10 @@ std::string Staff::lily(bool plain, bool tab, bool tabFullNotation) const {
   std::string text = tab ? "\\new TabStaff <<\n" : "\\new Staff <<\n";
   if (tab && tabFullNotation) text += "\\tabFullNotation\n";
   size_t index = 0;
-  for (const uint32_t voice : getVoices()) text += contextText(*this, {index++, voice, plain, tab});
-  return text + contextText(*this, {index, std::nullopt, plain, tab}) + "\n>>\n\n";
+  for (const auto& [voice, runs] : runsByVoice(*this)) {
+    for (const BeatRun& run : runs) text += contextText(*this, {index++, &run, plain, tab});
+  }
+  return text + contextText(*this, {index, nullptr, plain, tab}) + "\n>>\n\n";
 }
 
 std::string Score::lily(bool wrap, bool withoutHeader) const {
