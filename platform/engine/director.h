@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/nodes/node.h"
 
@@ -80,6 +81,7 @@ class Director {
   Size designSize_{600, 800};
   std::shared_ptr<Scene> scene_;
   std::shared_ptr<Scene> next_;
+  std::vector<std::shared_ptr<Scene>> overtaken_;
   Fade fade_;
   double veil_ = 0;  ///< how much of the fade's colour covers the scene, 0 to 1
   bool animating_ = true;

@@ -16,8 +16,8 @@ class Input {
  public:
   explicit Input(Director& director) : director_(director) {}
 
-  /// `finger` is 0 or more. A finger that began during a fade, or on an earlier scene, is not heard.
-  void touch(TouchPhase phase, std::int64_t finger, Point position);
+  /// `id` is 0 or more. A finger that began during a fade, or on an earlier scene, is not heard.
+  void touch(TouchPhase phase, std::int64_t id, Point position);
 
   /// `repeated` marks the presses that a held key keeps sending.
   void keyDown(Key key, bool repeated = false);

@@ -34,4 +34,7 @@ std::shared_ptr<Runtime> setRuntime(std::shared_ptr<Runtime> runtime);
 /// `Runtime::call` on the chosen back end. A method whose signature does not fit the arguments is missing.
 std::optional<std::string> callStatic(const Method& method, const std::vector<Argument>& arguments = {});
 
+/// A call as one line: "name(first|second)".
+std::string describe(const Method& method, const std::vector<Argument>& arguments);
+
 }  // namespace java

@@ -119,7 +119,8 @@ class Node : public std::enable_shared_from_this<Node> {
     bool done = false;
   };
 
-  void advance(float seconds);
+  /// Stops as soon as a callback has made `isLive` false.
+  void advance(float seconds, const std::function<bool()>& isLive);
   void draw(Painter& painter, const Placement& outer) const;
   void appendSubtree(std::vector<std::shared_ptr<Node>>& nodes);
   Point lowerLeft() const;

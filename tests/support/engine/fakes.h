@@ -9,7 +9,7 @@
 #include "platform/engine/services/http_client.h"
 #include "platform/java/runtime.h"
 
-namespace test_support {
+namespace test {
 
 /// A network on which requests wait until the test answers them, in any order or never.
 class FakeHttp : public engine::HttpClient {
@@ -57,4 +57,4 @@ struct FakeJava : java::Runtime {
   std::string deviceId = "test-device";
 };
 
-}  // namespace test_support
+}  // namespace test

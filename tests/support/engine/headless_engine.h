@@ -10,7 +10,7 @@
 #include "platform/engine/nodes/sprite.h"
 #include "tests/support/engine/fakes.h"
 
-namespace test_support {
+namespace test {
 
 /// The real engine without a display, on a fake network, device and Java side. Time passes only in
 /// `step`, and nothing is drawn until a screenshot is asked for.
@@ -82,4 +82,4 @@ class HeadlessEngine {
   engine::Engine engine_;
 };
 
-}  // namespace test_support
+}  // namespace test
