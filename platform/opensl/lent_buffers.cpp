@@ -24,8 +24,15 @@ bool LentBuffers::enqueue(std::span<std::int16_t> samples) {
 
 std::span<std::int16_t> LentBuffers::remainder(std::chrono::milliseconds patience) {
   std::unique_lock lock(mutex_);
-  if (patience.count() > 0) enqueued_.wait_for(lock, patience, [this] { return !buffers_.empty(); });
+  if (patience.count() > 0)
+    enqueued_.wait_for(lock, patience, [this] { return ended_ || !buffers_.empty(); });
   return buffers_.empty() ? std::span<std::int16_t>() : buffers_.front();
+}
+
+void LentBuffers::endLending() {
+  const std::lock_guard lock(mutex_);
+  ended_ = true;
+  enqueued_.notify_one();
 }
 
 void LentBuffers::consume(std::size_t count) {

@@ -26,6 +26,9 @@ class LentBuffers : public BufferQueue {
   /// What is left of the oldest buffer, waiting up to `patience` for one; empty when there is none.
   std::span<std::int16_t> remainder(std::chrono::milliseconds patience = {});
 
+  /// No more buffers will come, so `remainder` waits no longer.
+  void endLending();
+
   /// Uses up the first `count` samples of the remainder. A finished buffer is reported done.
   void consume(std::size_t count);
 
@@ -38,6 +41,7 @@ class LentBuffers : public BufferQueue {
   std::mutex mutex_;
   std::condition_variable enqueued_;
   std::vector<std::span<std::int16_t>> buffers_;
+  bool ended_ = false;
 };
 
 /// A player on `card`, which must be open.

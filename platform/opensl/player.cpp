@@ -12,7 +12,7 @@ namespace {
 
 // Sound servers ask for several periods in a burst, which leaves a writer no time to answer the
 // callback. They have that much in hand, so a short wait is not heard, while a hole would be.
-constexpr std::chrono::milliseconds kWriterPatience{40};
+constexpr std::chrono::milliseconds kWriterPatience{200};
 
 std::int16_t saturated(float sample) {
   using Limits = std::numeric_limits<std::int16_t>;
@@ -30,7 +30,10 @@ class Player final : public LentBuffers, private SoundSource {
     ahead_.reserve(SoundCard::kPeriodFrames);
   }
 
-  ~Player() override { card_->remove(*this); }
+  ~Player() override {
+    endLending();
+    card_->remove(*this);
+  }
 
  private:
   void run() override { card_->add(*this); }

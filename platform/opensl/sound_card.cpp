@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <string>
 #include <utility>
@@ -12,6 +13,16 @@ namespace opensl {
 namespace {
 
 std::mutex holdersMutex;
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card, ALSA would fill standard error with its search for one.
+void quietAlsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  const auto setHandler =
+      reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+  if (setHandler) setHandler(ignoreAlsaError);
+}
 
 void reportNoSound(const std::string& reason) {
   static bool reported = false;
@@ -35,6 +46,7 @@ std::shared_ptr<SoundCard> SoundCard::acquire() {
 void SoundCard::open() {
   // Signals are the business of whoever runs the process.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  quietAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return reportNoSound(SDL_GetError());
   if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kChannels, kPeriodFrames, nullptr, 0) != 0) {
     reportNoSound(SDL_GetError());
