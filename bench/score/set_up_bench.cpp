@@ -2,6 +2,7 @@
 // most 13 times what 10,000 do.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <optional>
 
@@ -30,19 +31,27 @@ void writePhrase(test::StaffBuilder& melody, test::StaffBuilder& bass, int numbe
   }
 }
 
-void SetUpSong(benchmark::State& state) {
+void writeSong(test::SongBuilder& builder, int64_t notes) {
+  auto melody = builder.part();
+  auto bass = builder.part(32);
+  for (int phrase = 0; phrase < notes / kNotesPerPhrase; ++phrase) writePhrase(melody, bass, phrase);
+}
+
+/// On a fresh heap, as a program loads a song. On a reused one only the small song stays in the
+/// processor's cache and keeps its pages from round to round, so the two sizes do not compare.
+void SetUpSong(benchmark::State& state, bool freshHeap) {
   std::optional<test::SongBuilder> builder;
   for (auto _ : state) {
     state.PauseTiming();
-    auto melody = builder.emplace().part();
-    auto bass = builder->part(32);
-    for (int phrase = 0; phrase < state.range(0) / kNotesPerPhrase; ++phrase)
-      writePhrase(melody, bass, phrase);
+    builder.reset();
+    if (freshHeap) malloc_trim(0);
+    writeSong(builder.emplace(), state.range(0));
     state.ResumeTiming();
     benchmark::DoNotOptimize(builder->build());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(SetUpSong)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SetUpSong, fresh_heap, true)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SetUpSong, reused_heap, false)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -29,17 +29,17 @@ void ByTick::addDrawable(Drawable* element) {
     return other->getLilyPlace() <= place;
   });
   elements_.insert(after, element);
+  places_ |= bitOf(place);
   if (Bar* bar = element->as<Bar>()) bar->setTick(tick_);
 }
 
-void ByTick::erase(const Drawable* element) { std::erase(elements_, element); }
+void ByTick::erase(const Drawable* element) {
+  eraseIf([&](const Drawable& other) { return &other == element; });
+}
 
-bool ByTick::isEndMeasure() const { return !elements_.empty() && elements_.front()->isEndMeasure(); }
-
-bool ByTick::hasBar() const { return !elements_.empty() && Bar::matches(*elements_.front()); }
-
-bool ByTick::isBeat() const {
-  return std::any_of(elements_.begin(), elements_.end(), [](const Drawable* e) { return e->isBeat(); });
+void ByTick::recountPlaces() {
+  places_ = 0;
+  for (const Drawable* element : elements_) places_ |= bitOf(element->getLilyPlace());
 }
 
 Beat* ByTick::getBeatOfVoice(uint32_t voice) const {

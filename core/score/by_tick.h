@@ -36,7 +36,9 @@ class ByTick {
     for (Drawable* element : elements_) {
       if (!unwanted(*element)) elements_[kept++] = element;
     }
+    if (kept == elements_.size()) return;
     elements_.resize(kept);
+    recountPlaces();
   }
 
   /// Calls `visit` with every element that is an `Element` (such as Chord), in their order.
@@ -47,9 +49,14 @@ class ByTick {
     }
   }
 
-  bool isEndMeasure() const;
-  bool hasBar() const;
-  bool isBeat() const;
+  /// Whether an element of one of the places stands here. It answers without touching the elements.
+  template <typename... Places>
+  bool holds(Places... places) const {
+    return (places_ & (bitOf(places) | ...)) != 0;
+  }
+  bool isEndMeasure() const { return holds(LilyPlace::EndOfMeasure); }
+  bool hasBar() const { return holds(LilyPlace::EndOfMeasure, LilyPlace::ClosingBar, LilyPlace::OpeningBar); }
+  bool isBeat() const { return holds(LilyPlace::Beat); }
   /// The first chord or rest of the voice, or null.
   Beat* getBeatOfVoice(uint32_t voice) const;
   /// Appends the chords of every voice.
@@ -62,7 +69,11 @@ class ByTick {
   void highlight(AbstractCanvas& canvas, CANVAS_COLOR colour, Options& options);
 
  private:
+  static constexpr uint32_t bitOf(LilyPlace place) { return 1u << static_cast<unsigned>(place); }
+  void recountPlaces();
+
   uint32_t tick_;
+  uint32_t places_ = 0;
   std::vector<Drawable*> elements_;
   Dimensions dimensions_;
 };

@@ -32,6 +32,7 @@ constexpr auto kDynamics = std::to_array<DynamicLevel>({{"ppp", 40},
 constexpr auto kExtremeDynamics = std::to_array<DynamicLevel>({{"ppp", 25}, {"fff", 127}});
 constexpr auto kSforzandos = std::to_array<std::string_view>({"sf", "sfz", "fz", "rfz", "sfp"});
 constexpr int kSforzandoBoost = 15;
+constexpr size_t kUsualEventsPerVisit = 4;
 
 int velocityAfter(std::string_view dynamic, int velocity) {
   if (std::find(kSforzandos.begin(), kSforzandos.end(), dynamic) != kSforzandos.end()) {
@@ -56,6 +57,12 @@ struct StaffTick {
 class EventBuilder {
  public:
   explicit EventBuilder(const Scores& song) : song_(song), chords_(sink_, song.getResolution()) {
+    size_t visits = 0;
+    for (const auto& part : song.parts) {
+      for (const auto& staff : part->getStaffs()) visits += staff->getVisits().size();
+    }
+    staffTicks_.reserve(visits);
+    sink_.reserve(visits * kUsualEventsPerVisit);
     for (size_t track = 0; track < song.parts.size(); ++track) {
       for (const auto& staff : song.parts[track]->getStaffs()) addStaff(track, staff);
     }

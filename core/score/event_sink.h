@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -19,6 +20,8 @@ class EventSink {
     events_.push_back({time, std::make_unique<Event>(std::forward<Arguments>(arguments)...)});
     return static_cast<Event&>(*events_.back().event);
   }
+
+  void reserve(size_t events) { events_.reserve(std::min(events, limits::kMaxEvents)); }
 
   /// Counts work that need not make an event.
   void countSteps(size_t steps) {

@@ -140,6 +140,7 @@ void Score::tick_mapping() {
   tempoMarks_.clear();
   for (const auto& staff : staves_) {
     for (const auto& [tick, entry] : staff->getByTicks()) {
+      if (!entry.holds(LilyPlace::Tempo)) continue;
       entry.forEach<TempoChange>([&, at = tick](TempoChange& mark) { tempoMarks_[at] = &mark; });
     }
   }

@@ -36,6 +36,7 @@ void Staff::compute_end_measure() {
       ends.push_back(checkedTick(barEnd));
       checkBarCount(ends.size());
     }
+    if (!entry.holds(LilyPlace::TimeSignature)) continue;
     entry.forEach<TimeChange>([&, start = tick](const TimeChange& time) {
       if (const uint32_t length = time.getBarDuration(resolution_)) barLength = length;
       barEnd = start + barLength;
@@ -50,12 +51,13 @@ void Staff::compute_time_sigs() {
   std::vector<const Drawable*> written;
   std::vector<uint32_t> ends;
   for (auto& [tick, entry] : byTicks_) {
+    if (entry.isEndMeasure() && tick != 0) ends.push_back(tick);
+    if (!entry.holds(LilyPlace::TimeSignature)) continue;
     entry.eraseIf([&](const Drawable& element) {
       if (!TimeChange::matches(element)) return false;
       written.push_back(&element);
       return true;
     });
-    if (entry.isEndMeasure() && tick != 0) ends.push_back(tick);
   }
   retire(std::move(written));
   checkBarCount(ends.size());

@@ -180,8 +180,10 @@ void Staff::init_map_tick() {
   clearMaps();
   const KeySignatureChange* previousKey = nullptr;
   for (const auto& [tick, entry] : byTicks_) {
+    if (!entry.holds(LilyPlace::Clef, LilyPlace::KeySignature, LilyPlace::RhythmMark,
+                     LilyPlace::TimeSignature))
+      continue;
     for (Drawable* element : entry.getDrawables()) {
-      if (element->isBeat()) break;
       if (auto* clef = element->as<KeyChange>()) clefs_.set(tick, clef);
       if (auto* time = element->as<TimeChange>()) timeSignatures_.set(tick, time);
       if (auto* mark = element->as<RhythmMark>()) rhythmMark_ = mark;

@@ -17,6 +17,7 @@ void forgetPasses(const ByTick& entry) {
 /// Every bar line counts the visit; of several jumps the last wins.
 std::optional<uint32_t> jumpFrom(const ByTick& entry) {
   std::optional<uint32_t> target;
+  if (!entry.holds(LilyPlace::ClosingBar)) return target;
   for (Drawable* element : entry.getDrawables()) {
     Bar* bar = element->as<Bar>();
     if (!bar) break;  // Bar lines come first.

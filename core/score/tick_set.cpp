@@ -21,8 +21,9 @@ void TickSet::insert(uint32_t tick) {
 void TickSet::insertAll(std::vector<uint32_t> ticks) {
   // The ticks usually come as a few ascending runs, which suits a merge sort.
   if (!std::is_sorted(ticks.begin(), ticks.end())) std::stable_sort(ticks.begin(), ticks.end());
-  const auto added = ticks_.insert(ticks_.end(), ticks.begin(), ticks.end());
-  std::inplace_merge(ticks_.begin(), added, ticks_.end());
+  const auto added = ticks.insert(ticks.end(), ticks_.begin(), ticks_.end());
+  std::inplace_merge(ticks.begin(), added, ticks.end());
+  ticks_ = std::move(ticks);
   ticks_.erase(std::unique(ticks_.begin(), ticks_.end()), ticks_.end());
 }
 
