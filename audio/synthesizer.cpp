@@ -40,6 +40,9 @@ std::unique_ptr<Synthesizer> Synthesizer::create(int sampleRate, int trackCount,
   fluid_settings_setint(settings, "synth.midi-channels", channelsFor(trackCount));
   // Pinning the samples takes a privilege that a desktop user rarely has, and the refusal is noisy.
   fluid_settings_setint(settings, "synth.lock-memory", 0);
+  // Only the samples of the programs in use are loaded. Loading them all would start a team of busy-waiting
+  // threads, which inherit the synthesizer thread's real-time priority.
+  fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
   library->synth.reset(new_fluid_synth(settings));
   if (!library->synth) return nullptr;
   std::unique_ptr<Synthesizer> synthesizer(new Synthesizer(std::move(library)));

@@ -20,12 +20,18 @@ void release(AbstractMidiSynth& synth, const PlayerNoteOn& event) {
 
 void SoundingNotes::noteOn(AbstractMidiSynth& synth, const PlayerNoteOn& event, unsigned velocity) {
   (event.pedal ? pedalled_ : fingered_).emplace(event.note, &event);
+  lastStruck_[{event.track, pitchOf(event)}] = &event;
   synth.noteOn(voiceOf(event), pitchOf(event), velocity);
 }
 
 void SoundingNotes::noteOff(AbstractMidiSynth& synth, const PlayerNoteOff& event) {
   if (event.sustained) return;
-  synth.noteOff(voiceOf(event), pitchOf(event), kRelease);
+  // Swing and ringing notes end after the next note has begun. A synthesizer knows a note only by its key,
+  // so where that key has been struck again, this note-off would cut the new note short.
+  const auto struck = lastStruck_.find({event.track, pitchOf(event)});
+  const PlayerNoteOn* last = struck == lastStruck_.end() ? nullptr : struck->second;
+  if (last && last->note == event.note && last->expandTick != event.expandTick) return;
+  if (!last || last->note == event.note) synth.noteOff(voiceOf(event), pitchOf(event), kRelease);
   fingered_.erase(event.note);
   pedalled_.erase(event.note);
 }
@@ -56,6 +62,7 @@ void SoundingNotes::silence(AbstractMidiSynth& synth) {
   for (const auto& [channel, bend] : bends_)
     synth.pitchBend(voiceOf(*bend), bend->note, PlayerPitchBend::kCentre);
   bends_.clear();
+  lastStruck_.clear();
 }
 
 }  // namespace marlo

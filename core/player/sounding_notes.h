@@ -30,6 +30,8 @@ class SoundingNotes {
   Notes fingered_;
   /// Kept apart so that a pedal release does not search the others.
   Notes pedalled_;
+  /// The latest note-on of each track and pitch.
+  std::map<std::pair<int, int>, const PlayerNoteOn*> lastStruck_;
   /// One bend for each track and channel.
   std::map<std::pair<int, int>, const PlayerPitchBend*> bends_;
 };

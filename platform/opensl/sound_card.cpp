@@ -30,6 +30,14 @@ void reportNoSound(const std::string& reason) {
   logging::warning("sound", "no sound card, so the game runs silently (" + reason + ")");
 }
 
+// SDL keeps an error text for each thread that calls it, and frees it only for the threads it started.
+void freeErrorTextWithThread() {
+  struct Cleanup {
+    ~Cleanup() { SDL_TLSCleanup(); }
+  };
+  thread_local const Cleanup cleanup;
+}
+
 }  // namespace
 
 std::shared_ptr<SoundCard> SoundCard::acquire() {
@@ -44,6 +52,7 @@ std::shared_ptr<SoundCard> SoundCard::acquire() {
 }
 
 void SoundCard::open() {
+  freeErrorTextWithThread();
   // Signals are the business of whoever runs the process.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   quietAlsa();
@@ -58,6 +67,7 @@ void SoundCard::open() {
 
 void SoundCard::close() {
   if (!std::exchange(open_, false)) return;
+  freeErrorTextWithThread();
   Mix_SetPostMix(nullptr, nullptr);
   Mix_CloseAudio();
   Mix_Quit();
