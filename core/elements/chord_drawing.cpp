@@ -124,13 +124,14 @@ void Chord::drawNotes(AbstractCanvas& canvas, Position& position, Dimensions& bo
   int accidentalX = firstAccidentalX;
   int previousPitch = kNoPitch;
   int runStart = 0;
-  position.headShifted = down && hasSeconds_;
+  // With seconds, the usual side of a stem that points down is the right one of two columns.
+  const bool usuallyShifted = down && hasSeconds_;
 
   // From the foot of the stem to its tip.
   for (size_t i = 0; i < notes_.size(); ++i) {
     Note& note = *notes_[down ? i : notes_.size() - 1 - i];
     const int pitch = pitchOf(note);
-    if (within(1, pitch, previousPitch)) position.headShifted = !position.headShifted;
+    position.headShifted = within(1, pitch, previousPitch) ? !position.headShifted : usuallyShifted;
     previousPitch = pitch;
     note.drawAt(canvas, position, box, options);
     drawn.maxNoteY = i == 0 ? note.getDrawn().staffY : std::max(drawn.maxNoteY, note.getDrawn().staffY);

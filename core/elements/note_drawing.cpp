@@ -66,11 +66,14 @@ void Note::drawAt(AbstractCanvas& canvas, Position& position, Dimensions& box, O
   drawn_.headWidth = box.width;
 
   drawBase(canvas, x, y, headScale);
-  if (const int ledgerLines = ledgerLinesAt(clef.getRelativePitchFromValue(getPitch(), getValue()))) {
+  const int step = clef.getRelativePitchFromValue(getPitch(), getValue());
+  if (const int ledgerLines = ledgerLinesAt(step)) {
     canvas.drawStaffExtender(x, position.y, ledgerLines, headScale, s);
   }
   const int dots = std::min<int>(chord_->getDuration().getDots(), limits::kMaxRepeatedSigns);
-  for (int dot = 0; dot < dots; ++dot) canvas.drawDot(x + dot * 10 * s, y, s);
+  // The dots of a note on a line stand in the space above, where they can be seen.
+  const float dotY = step % 2 == 0 ? y : y - staffSpacing(s) / 2;
+  for (int dot = 0; dot < dots; ++dot) canvas.drawDot(x + dot * 10 * s, dotY, s);
   drawTies(canvas, position, box, s);
   if (written_.finger != kNoFinger) {
     canvas.drawTabN(static_cast<uint8_t>(written_.finger), x - 8 * s, y, 0.8f * s);

@@ -32,13 +32,13 @@ constexpr auto kClefFigures = std::to_array<ClefFigure>({
     {&AbstractCanvas::drawClefBass, 16, 6, 0, 45},
     {&AbstractCanvas::drawClefPercussion, 0, 5, 13, 39},
     {&AbstractCanvas::drawClefAlto, 0, 9, 5, 45},
-    {&AbstractCanvas::drawClefTenor, 0, 9, -2, 37},
-    {&AbstractCanvas::drawClefFrench, 0, 6, -3, 61},
-    {&AbstractCanvas::drawClefAlto, 13.8f, 9, 18.8f, 58.8f},
-    {&AbstractCanvas::drawClefAlto, 6, 9, 11, 51},
-    {&AbstractCanvas::drawClefAlto, -15.5f, 9, -10.5f, 29.5f},
-    {&AbstractCanvas::drawClefBass, 20.5f, 5, 4.5f, 49.5f},
-    {&AbstractCanvas::drawClefBass, 8, 5, -8, 37},
+    {&AbstractCanvas::drawClefTenor, 1.4f, 9, -2, 37},
+    {&AbstractCanvas::drawClefFrench, 2.1f, 6, -1, 63},
+    {&AbstractCanvas::drawClefAlto, 14.2f, 9, 18.8f, 58.8f},
+    {&AbstractCanvas::drawClefAlto, 7.1f, 9, 11, 51},
+    {&AbstractCanvas::drawClefAlto, -14.2f, 9, -10.5f, 29.5f},
+    {&AbstractCanvas::drawClefBass, 23.1f, 5, 4.5f, 49.5f},
+    {&AbstractCanvas::drawClefBass, 8.9f, 5, -8, 37},
 });
 
 constexpr float kTabClefIndent = 13;
@@ -150,7 +150,7 @@ void TimeChange::drawTabAt(AbstractCanvas& canvas, Position& position, Dimension
 
 void TimeChange::draw(AbstractCanvas& canvas, float x, float y, float scale) const {
   if (beats_ == 4 && beatValue_ == 4) return canvas.drawTimeCommon(x, y - 7 * scale, scale);
-  if (beats_ == 2 && beatValue_ == 4) return canvas.drawTimeCutCommon(x, y - 10 * scale, scale);
+  if (beats_ == 2 && beatValue_ == 2) return canvas.drawTimeCutCommon(x, y - 10 * scale, scale);
   drawNumber(canvas, beats_, x, y - 14 * scale, scale);
   MARLO_INFO(to_string(scale));
   drawNumber(canvas, beatValue_, x, y, scale);

@@ -83,8 +83,8 @@ void addNotesAndRests(TypeCase& glyphs) {
       .cut();
   glyphs[Dot].disc(14.13, 4.13, 1.63);
 
-  glyphs[SingleFlagDown] = singleFlag().move(kUpStemX, 0);
-  glyphs[DoubleFlagDown] = doubleFlag().move(kUpStemX, 0);
+  glyphs[SingleFlagDown] = singleFlag().scale(0.9, 1).move(kUpStemX, 0);
+  glyphs[DoubleFlagDown] = doubleFlag().scale(0.9, 1).move(kUpStemX, 0);
   glyphs[SingleFlagUp] = singleFlag().scale(1, 0.92).flipY(0).move(kDownStemX, kDownStemEnd);
   glyphs[DoubleFlagUp] = doubleFlag().scale(1, 0.95).flipY(0).move(kDownStemX, kDownStemEnd - 2.41);
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/canvas/blank_canvas.h"
 #include "core/elements/lyrics.h"
 #include "core/elements/rest.h"
 #include "core/elements/rhythm_mark.h"
@@ -11,7 +12,6 @@
 #include "tests/core/elements/chords.h"
 #include "tests/core/elements/sheet.h"
 #include "tests/support/log_capture.h"
-#include "tests/support/svg/blank_canvas.h"
 
 namespace marlo {
 namespace {
@@ -28,7 +28,7 @@ struct Point {
 };
 
 /// Keeps the glyphs, stems, beams, rectangles and texts drawn on it.
-class Figures : public test::BlankCanvas {
+class Figures : public marlo::BlankCanvas {
  public:
   std::vector<ElementId> glyphs;
   std::vector<Point> places;
@@ -108,6 +108,12 @@ TEST_F(Drawing, ANoteShowsItsValue) {
   Chord& high = chord({74}, 32);
   high.getDuration().setDots(2);
   EXPECT_THAT(glyphsOf(high), ElementsAre(NoteHead, Dot, Dot, DoubleFlagUp));
+}
+
+TEST_F(Drawing, OnlyTheUpperNoteOfASecondCrossesTheStem) {
+  ASSERT_THAT(glyphsOf(chord({60, 62, 67})), SizeIs(3));
+  EXPECT_EQ(canvas.places[1].x, 109.5);
+  EXPECT_EQ(canvas.places[2].x, 100);
 }
 
 TEST_F(Drawing, LedgerLinesReachNotesOutsideTheStaff) {
@@ -349,6 +355,8 @@ TEST_F(Drawing, SignaturesShowTheirSigns) {
   TimeChange common;
   TimeChange compound(12, 8);
   EXPECT_THAT(glyphsOf(common), ElementsAre(TimeCommon));
+  TimeChange allaBreve(2, 2);
+  EXPECT_THAT(glyphsOf(allaBreve), ElementsAre(TimeCutCommon));
   ASSERT_THAT(glyphsOf(compound),
               ElementsAre(digitId(TimeDigit0, 1), digitId(TimeDigit0, 2), digitId(TimeDigit0, 8)));
   EXPECT_EQ(canvas.places[2].x, 110);

@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "core/canvas/blank_canvas.h"
 #include "core/elements/key_change.h"
 #include "core/elements/rest.h"
 #include "core/elements/tempo_change.h"
 #include "core/layout/options.h"
 #include "core/layout/position.h"
 #include "tests/core/score/staff_views.h"
-#include "tests/support/svg/blank_canvas.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "tests/support/svg/blank_canvas.h"
+#include "core/canvas/blank_canvas.h"
 
 namespace test {
 
 /// Draws paths, rectangles and texts into an SVG document on white paper. Each glyph is defined once and
 /// then referred to. Transforms, clipping and pictures, which the notation never uses, are left out.
-class SvgCanvas : public BlankCanvas {
+class SvgCanvas : public marlo::BlankCanvas {
  public:
   explicit SvgCanvas(uint32_t width = 800, uint32_t height = 800, std::string id = "");
 
