@@ -59,6 +59,13 @@ inline constexpr size_t kMaxTextWarnings = 1000;
 
 // Imported files
 
+/// MusicXML: the notes and elements of a whole song, with every piece of a split note.
+inline constexpr size_t kMaxXmlElements = 600'000;
+inline constexpr size_t kMaxXmlParts = 1024;
+inline constexpr size_t kMaxXmlStavesPerPart = 64;
+/// The tuning of a further string is ignored.
+inline constexpr size_t kMaxXmlStrings = 64;
+
 // Layout and analysis
 
 /// Staves times ticks of one view. A larger part is not laid out; it still plays.

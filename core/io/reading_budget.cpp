@@ -6,10 +6,6 @@
 
 namespace marlo {
 
-void Allowance::raiseExceeded() const {
-  raise_exception("The song has more than " + std::to_string(limit_) + " " + what_);
-}
-
 NestingLevel::NestingLevel(ReadingBudget& budget) : nesting_(budget.nesting) {
   if (nesting_ >= limits::kMaxTextNesting) {
     raise_exception("The song has more than " + std::to_string(limits::kMaxTextNesting) +
