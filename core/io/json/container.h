@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace marlo {
+
+class AbstractScoreManager;
+
+/// Loads a JSON score container: {"tracks": [{"score", "id", "midi"?, "volume"?}...], "tempo"?}.
+/// Any other shape raises MarloException, and the manager keeps its song.
+void convert_from_json(AbstractScoreManager& manager, const std::string& content);
+
+}  // namespace marlo

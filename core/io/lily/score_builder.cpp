@@ -1,0 +1,207 @@
+#include "core/io/lily/score_builder.h"
+
+#include <algorithm>
+
+#include "core/base/error.h"
+#include "core/elements/rest.h"
+
+namespace marlo {
+namespace {
+
+constexpr uint32_t kDefaultResolution = 4;
+constexpr size_t kTextBytesPerElement = 64;
+
+/// The top of the stack, taken off; zero when the stack is empty.
+template <typename T>
+T pop(std::vector<T>& stack) {
+  if (stack.empty()) return T{};
+  const T top = stack.back();
+  stack.pop_back();
+  return top;
+}
+
+bool isSpacer(const Drawable& element) {
+  const Rest* rest = element.as<Rest>();
+  return rest && !rest->isVisible();
+}
+
+void requireElement(const std::unique_ptr<Drawable>& element) {
+  if (!element) raise_exception("Try to add null drawable");
+}
+
+}  // namespace
+
+ScoreBuilder::ScoreBuilder(uint32_t resolution, ReadingBudget& budget)
+    : budget_(budget), scores_(std::make_shared<Scores>(resolution == 0 ? kDefaultResolution : resolution)) {}
+
+void ScoreBuilder::create_score() {
+  if (skip) return;
+  budget_.stavesAndParts.spend(1);
+  score_stack_.push_back(current_score_);
+  current_score_ = scores_->parts.emplace_back(std::make_shared<Score>()).get();
+}
+
+void ScoreBuilder::create_staff() {
+  if (skip) return;
+  budget_.stavesAndParts.spend(1);
+  mark_count = 0;
+  arpeggio_direction = ARPEGGIO_MODE::Plain;
+  staff_stack_.push_back(current_staff_);
+  switch_staff(part()->addStaff("").get());
+  create_voice();
+}
+
+bool ScoreBuilder::create_voice() {
+  if (skip) return false;
+  if (!current_staff_) {
+    create_staff();
+    return true;
+  }
+  voice_stack_.push_back(current_voice_);
+  current_voice_ = ++voice_count_;
+  return false;
+}
+
+void ScoreBuilder::init_voice() {
+  if (!in_voice() || !current_staff_) create_voice();
+}
+
+void ScoreBuilder::end_voice() {
+  if (skip) return;
+  current_voice_ = pop(voice_stack_);
+  if (!in_voice()) position = 0;
+}
+
+void ScoreBuilder::end_staff() {
+  if (skip) return;
+  end_voice();
+  switch_staff(pop(staff_stack_));
+}
+
+void ScoreBuilder::end_score() {
+  if (skip) return;
+  end_staff();
+  current_score_ = pop(score_stack_);
+}
+
+void ScoreBuilder::switch_staff(Staff* staff) {
+  if (current_staff_) {
+    last_chord_ = nullptr;
+    pending_slides_.clear();
+  }
+  current_staff_ = staff;
+}
+
+Score* ScoreBuilder::part() {
+  if (!current_score_) create_score();
+  return current_score_;
+}
+
+Staff* ScoreBuilder::staff() {
+  if (skip) return nullptr;
+  init_voice();
+  return current_staff_;
+}
+
+void ScoreBuilder::addDrawable(std::unique_ptr<Drawable> element) {
+  if (skip) return;
+  requireElement(element);
+  Beat* beat = element->as<Beat>();
+  if (!beat) return addDrawableAt(std::move(element), position);
+
+  init_voice();
+  if (!isSpacer(*beat)) budget_.elements.spend(1);
+  beat->voice = current_voice_;
+  beat->cadenza = cadenza;
+  placeBeat(std::move(element), *current_staff_, position);
+  position += beat->getTicks();
+}
+
+void ScoreBuilder::placeBeat(std::unique_ptr<Drawable> element, Staff& staff, double where) {
+  last_beat_ = element->as<Beat>();
+  last_beat_position_ = where;
+  if (isSpacer(*element)) {
+    spacer_ = std::move(element);
+    return;
+  }
+  staff.addDrawable(std::move(element), where);
+  spent_at_last_beat_ = budget_.elements.spent();
+  for (auto& pending : pending_drawables_) last_beat_->addDrawable(std::move(pending));
+  pending_drawables_.clear();
+  for (const auto& [from, to] : pending_slides_) to->slideFrom(from);
+  pending_slides_.clear();
+}
+
+void ScoreBuilder::addDrawableNextBeat(std::unique_ptr<Drawable> element) {
+  if (skip) return;
+  requireElement(element);
+  budget_.elements.spend(1);
+  if (Beat* beat = element->as<Beat>()) last_beat_ = beat;
+  pending_drawables_.push_back(std::move(element));
+}
+
+void ScoreBuilder::addDrawablePreviousBeat(std::unique_ptr<Drawable> element) {
+  if (in_chord) return addDrawableNextBeat(std::move(element));
+  if (skip) return;
+  requireElement(element);
+  budget_.elements.spend(1);
+  if (last_beat_) last_beat_->addDrawable(std::move(element));
+}
+
+void ScoreBuilder::addDrawablePreviousByTick(std::unique_ptr<Drawable> element) {
+  addDrawableAt(std::move(element), last_beat_position_);
+}
+
+void ScoreBuilder::addDrawableAt(std::unique_ptr<Drawable> element, double where) {
+  if (skip) return;
+  requireElement(element);
+  budget_.elements.spend(1);
+  staff()->addDrawable(std::move(element), where);
+}
+
+void ScoreBuilder::addChord(std::unique_ptr<Chord> chord, bool slides) {
+  if (skip) return;
+  if (slides && last_chord_) pending_slides_.emplace_back(last_chord_, chord.get());
+  last_chord_ = chord.get();
+  if (chord->grace) {
+    addDrawableNextBeat(std::move(chord));
+  } else {
+    addDrawable(std::move(chord));
+  }
+}
+
+void ScoreBuilder::countText(std::string_view text) {
+  if (!skip) budget_.elements.spend(text.size() / kTextBytesPerElement);
+}
+
+ScoreBuilder::Passage ScoreBuilder::begin_passage() {
+  Staff* open = staff();
+  // What waits for the next beat will belong to the passage, and so be copied with it.
+  const size_t spent = pending_drawables_.empty() ? budget_.elements.spent() : spent_at_last_beat_;
+  return {open, open->getDrawables().size(), position, spent};
+}
+
+void ScoreBuilder::unfold(const Passage& passage, int count) {
+  if (count <= 1) return;
+  const size_t end = passage.staff->getDrawables().size();
+  const double length = std::max(0.0, position - passage.position);
+  position += length * (count - 1);
+  if (end == passage.firstElement) return;
+
+  budget_.elements.spend(uint64_t{budget_.elements.spent() - passage.elementsSpent} * (count - 1));
+  // Each copy keeps its voice and its distance from the start, so spacers and parallel voices survive.
+  for (int pass = 1; pass < count; ++pass) {
+    for (size_t index = passage.firstElement; index < end; ++index) {
+      const PositionedDrawable& original = passage.staff->getDrawables()[index];
+      const double where = original.position + pass * length;
+      std::unique_ptr<Drawable> copy = original.element->clone();
+      if (copy->isBeat()) {
+        placeBeat(std::move(copy), *passage.staff, where);
+      } else {
+        passage.staff->addDrawable(std::move(copy), where);
+      }
+    }
+  }
+}
+
+}  // namespace marlo

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/elements/chord.h"
+#include "core/io/reading_budget.h"
+#include "core/score/scores.h"
+
+namespace marlo {
+
+/// The text reader's hand on the score model: which part, staff and voice are open, where the next
+/// element goes, and the ways it can get there. Positions are in whole notes.
+class ScoreBuilder {
+ public:
+  /// Where a stretch of music began.
+  struct Passage {
+    Staff* staff;
+    size_t firstElement;
+    double position;
+    size_t elementsSpent;
+  };
+
+  ScoreBuilder(uint32_t resolution, ReadingBudget& budget);
+
+  const std::shared_ptr<Scores>& scores() const { return scores_; }
+
+  /// In skip mode nothing is opened, closed or added.
+  bool skip = false;
+  /// Beats added now carry the cadenza flag.
+  bool cadenza = false;
+  /// The notes between "<" and ">" are being read, so their chord is not added yet.
+  bool in_chord = false;
+  double position = 0;
+  /// Each staff starts again at the first rehearsal letter and the plain arpeggio.
+  uint8_t mark_count = 0;
+  ARPEGGIO_MODE arpeggio_direction = ARPEGGIO_MODE::Plain;
+
+  void create_score();
+  void create_staff();
+  /// Answers true when it had to open a staff for the voice.
+  bool create_voice();
+  void end_voice();
+  void end_staff();
+  void end_score();
+  bool in_voice() const { return current_voice_ != 0; }
+
+  /// The open part, made if need be; null only in skip mode.
+  Score* part();
+  /// The open staff, with a voice opened if need be; null in skip mode.
+  Staff* staff();
+
+  /// The last chord or rest added, or null.
+  Beat* last_beat() const { return last_beat_; }
+  /// From here on, nothing attaches to the music before.
+  void forget_last_beat() { last_beat_ = last_chord_ = nullptr; }
+
+  /// Places the element at the position, which a beat moves on. A spacer only moves it.
+  void addDrawable(std::unique_ptr<Drawable> element);
+  /// Keeps a grace chord or a mark for the next real beat.
+  void addDrawableNextBeat(std::unique_ptr<Drawable> element);
+  /// Attaches a mark to the beat that it is written after; without one the mark is dropped.
+  void addDrawablePreviousBeat(std::unique_ptr<Drawable> element);
+  /// Places the element where the last beat began.
+  void addDrawablePreviousByTick(std::unique_ptr<Drawable> element);
+  void addDrawableAt(std::unique_ptr<Drawable> element, double where);
+
+  /// Adds a chord, or a grace chord for the next beat, which may slide from the chord added before.
+  void addChord(std::unique_ptr<Chord> chord, bool slides);
+
+  /// Counts a text that an element keeps, so that copying the element has its true cost.
+  void countText(std::string_view text);
+
+  /// Not for skip mode.
+  Passage begin_passage();
+  /// Writes what was added since `passage` out again, until it stands `count` times in a row.
+  void unfold(const Passage& passage, int count);
+
+ private:
+  void init_voice();
+  void placeBeat(std::unique_ptr<Drawable> element, Staff& staff, double where);
+  void switch_staff(Staff* staff);
+
+  ReadingBudget& budget_;
+  std::shared_ptr<Scores> scores_;
+  Score* current_score_ = nullptr;
+  Staff* current_staff_ = nullptr;
+  unsigned current_voice_ = 0;
+  unsigned voice_count_ = 0;
+  std::vector<Score*> score_stack_;
+  std::vector<Staff*> staff_stack_;
+  std::vector<unsigned> voice_stack_;
+
+  Beat* last_beat_ = nullptr;
+  double last_beat_position_ = 0;
+  /// The last spacer. No staff takes it, but marks may still be written after it.
+  std::unique_ptr<Drawable> spacer_;
+  std::vector<std::unique_ptr<Drawable>> pending_drawables_;
+  size_t spent_at_last_beat_ = 0;
+
+  // Slides are linked only once both chords belong to one staff. A grace chord that never finds its beat,
+  // or a chord of another part, may be gone before the other end of the link.
+  Chord* last_chord_ = nullptr;
+  std::vector<std::pair<Chord*, Chord*>> pending_slides_;
+};
+
+}  // namespace marlo
