@@ -14,6 +14,7 @@
 #include "core/score/scores.h"
 #include "core/view/manager/abstract_score_manager.h"
 #include "tools/score_probe/listings.h"
+#include "tools/score_probe/picture.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ constexpr const char* kUsage = R"(Usage: score-probe load FILE      only loads
        score-probe notes FILE     the written notes: part, onset in quarter notes, pitch
        score-probe events FILE    the note-ons: ms, part, program, pitch, velocity, duration
        score-probe lily FILE      the first part as notation text
+       score-probe svg FILE [--tab | --both] [--part N]
+                                  a part drawn as staff, tablature or both
 )";
 
 struct Command {
@@ -40,6 +43,7 @@ constexpr auto kCommands = std::to_array<Command>({
     {"notes", [](Manager& manager, const Words&) { return probe::noteListing(*manager.scores); }},
     {"events", [](Manager& manager, const Words&) { return probe::eventListing(*manager.scores); }},
     {"lily", [](Manager& manager, const Words&) { return manager.scores->parts.at(0)->lily(true, false); }},
+    {"svg", [](Manager& manager, const Words& options) { return probe::picture(*manager.scores, options); }},
 });
 
 void load(Manager& manager, const std::string& path) {
