@@ -33,6 +33,9 @@ class Beat : public Drawable {
 
   /// Links a slur from this beat to `other` and marks both of its ends.
   void slurTo(Beat* other);
+  /// Forget one link; the mark stays.
+  void clearSlurFrom() { slurFrom_ = nullptr; }
+  void clearSlurTo() { slurTo_ = nullptr; }
   Beat* getSlurFrom() const { return slurFrom_; }
   Beat* getSlurTo() const { return slurTo_; }
 

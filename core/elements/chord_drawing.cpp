@@ -111,9 +111,10 @@ void Chord::drawAt(AbstractCanvas& canvas, Position& position, Dimensions& box, 
     beam.draw(canvas, getScale(options));
     drawDirection(canvas, position, box, options);
     drawTremolo(canvas, s);
-    drawSlur(canvas, position.tick, options);
   }
   Beat::drawAt(canvas, position, box, options);
+  // A slur may come from one of the grace chords, which have only now been placed.
+  if (!notes_.empty()) drawSlur(canvas, position.tick, options);
   position.noteX = tickX;
 }
 

@@ -6,6 +6,7 @@
 #include "core/base/files.h"
 #include "core/base/log.h"
 #include "core/chords/chord_sheets.h"
+#include "core/import/musicxml/music_xml.h"
 #include "core/io/json/container.h"
 #include "core/io/lily/lily_reader.h"
 #include "core/view/manager/abstract_score_manager.h"
@@ -17,6 +18,13 @@ void loadNotationText(AbstractScoreManager& manager, const std::string& content)
   manager.add(convert_from_lily(content, "", 0));
 }
 
+void loadMusicXml(AbstractScoreManager& manager, const std::string& content) {
+  MusicXML reader;
+  reader.load_from_content(content);
+  // The reader has logged why it found nothing.
+  if (reader.hasMusic()) manager.add(reader.get_scores());
+}
+
 struct Format {
   std::string_view extension;
   void (*load)(AbstractScoreManager& manager, const std::string& content);
@@ -25,6 +33,7 @@ struct Format {
 constexpr auto kFormats = std::to_array<Format>({
     {"ly", loadNotationText},
     {"json", convert_from_json},
+    {"xml", loadMusicXml},
 });
 
 std::string contentOf(const std::string& path) {

@@ -10,7 +10,7 @@ namespace marlo {
 
 class AbstractScoreManager;
 
-/// An unknown extension only logs a warning.
+/// An unknown extension, or an "xml" document without music, only logs a warning.
 void convertFromString(AbstractScoreManager& manager, const std::string& content,
                        const std::string& extension);
 

@@ -91,13 +91,22 @@ class PhraseLinker {
     if (begins) openWedge_ = &beat;
   }
 
+  static bool isGrace(const Beat* beat) { return beat && beat->as<Chord>() && beat->as<Chord>()->grace; }
+
+  /// This walk does not meet the grace chords, so a slur that a reader has linked to one stays as it is.
   void linkSlur(Beat& beat) {
-    if (openSlurs_.empty()) beat.slurEnds = false;
-    if (beat.slurEnds) {
-      openSlurs_.back()->slurTo(&beat);
-      openSlurs_.pop_back();
-    }
+    if (!isGrace(beat.getSlurFrom())) endSlur(beat);
+    if (isGrace(beat.getSlurTo())) return;
+    beat.clearSlurTo();
     if (beat.slurBegins) openSlurs_.push_back(&beat);
+  }
+
+  void endSlur(Beat& beat) {
+    beat.clearSlurFrom();
+    if (openSlurs_.empty()) beat.slurEnds = false;
+    if (!beat.slurEnds) return;
+    openSlurs_.back()->slurTo(&beat);
+    openSlurs_.pop_back();
   }
 
   void linkSlides(const Chord::Notes& notes) {

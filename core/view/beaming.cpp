@@ -17,13 +17,19 @@ namespace {
 constexpr int kMostChordsInBeam = 9;
 constexpr uint16_t kEighth = 8;
 
+/// The length of a first bar that is shorter than the second; otherwise 0.
+uint32_t upbeatOf(const std::vector<StaffBar>& bars) {
+  const bool shorter = bars.size() > 1 && bars[0].lastTick < bars[1].lastTick - bars[1].firstTick;
+  return shorter ? bars[0].lastTick : 0;
+}
+
 /// The beam that a voice is adding its chords to.
 class OpenBeam {
  public:
   OpenBeam(const Options& options, int64_t quarter) : options_(options), quarter_(quarter) {}
 
-  /// A beam stays within one quarter note, counted from the start of the part.
-  void add(Chord& chord, uint32_t tick, int64_t length) {
+  /// A beam stays within one quarter note, counted from the first full bar.
+  void add(Chord& chord, int64_t tick, int64_t length) {
     if (quarter_ == 0 || tick % quarter_ == 0 || length_ + length > quarter_ || count_ == kMostChordsInBeam)
       close();
     chord.beamFrom(last_);
@@ -61,7 +67,7 @@ class VoiceBar {
 
   bool hasNotes() const { return count_ > 0; }
   float averageValue() const { return total_ / count_; }
-  void prepareBeamTuplet(const Staff& staff, Options& options, uint32_t resolution) const;
+  void prepareBeamTuplet(Staff& staff, Options& options, uint32_t resolution) const;
 
  private:
   struct PlacedBeat {
@@ -74,9 +80,10 @@ class VoiceBar {
   size_t count_ = 0;
 };
 
-void VoiceBar::prepareBeamTuplet(const Staff& staff, Options& options, uint32_t resolution) const {
+void VoiceBar::prepareBeamTuplet(Staff& staff, Options& options, uint32_t resolution) const {
   OpenBeam beam(options, resolution / 4);
   PrepareTupletDrawing tuplet;
+  const int64_t upbeat = upbeatOf(staff.getStaffBar());
   int64_t nextTick = 0;
   unsigned line = beats_.front().beat->getLineNumber();
   for (const auto& [entry, beat] : beats_) {
@@ -96,7 +103,7 @@ void VoiceBar::prepareBeamTuplet(const Staff& staff, Options& options, uint32_t 
     chord->beam.reset();
     chord->prepareTick();
     chord->setStemDirection(options);
-    if (beamed) beam.add(*chord, tick, length);
+    if (beamed) beam.add(*chord, tick - upbeat, length);
   }
   tuplet.close();
   beam.close();

@@ -28,6 +28,8 @@ constexpr auto kClefOfSign = std::to_array<Word<std::string_view>>(
 /// From two octaves down to two octaves up.
 constexpr auto kOctaveMarks = std::to_array<std::string_view>({"_15", "_8", "", "^8", "^15"});
 
+void warnOfWord(const char* complaint) { MARLO_WARNING(complaint); }
+
 template <typename Meaning, size_t kCount>
 auto wordInto(std::string_view element, const std::array<Word<Meaning>, kCount>& words, Meaning& meaning,
               const char* complaint) {
@@ -37,7 +39,7 @@ auto wordInto(std::string_view element, const std::array<Word<Meaning>, kCount>&
       meaning = word.meaning;
       return;
     }
-    MARLO_WARNING(complaint);
+    warnOfWord(complaint);
   });
 }
 

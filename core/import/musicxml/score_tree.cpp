@@ -30,7 +30,7 @@ void ScoreTree::finish() {
     for (const auto& grace : tree->graces) {
       Beat* from = grace->getSlurFrom();
       if (!from) continue;
-      from->slurTo(nullptr);
+      from->clearSlurTo();
       from->slurBegins = false;
     }
   }

@@ -259,6 +259,17 @@ TEST_F(Drawing, SlursAndSlidesJoinNotesOfOneLine) {
   EXPECT_THAT(sheet.calls, ElementsAre("tab slide 710 720 up", "slur 30 195 54 195 2", "tab slide 30 48 up"));
 }
 
+TEST_F(Drawing, ASlurStartsWhereItsGraceChordIsDrawn) {
+  Chord& main = chord({69});
+  auto grace = std::make_unique<Chord>();
+  grace->grace = true;
+  grace->addNote(std::make_unique<Note>(grace.get())).loadFromMidi(71);
+  grace->slurTo(&main);
+  main.addDrawable(std::move(grace));
+  sheet.put(main, 750);
+  EXPECT_THAT(sheet.calls, ElementsAre(testing::MatchesRegex("slur 754 1.. 7[2-4]. 1.. .")));
+}
+
 TEST_F(Drawing, TheTablatureShowsFretsOfStruckNotes) {
   sheet.options.display = DisplayMode::TablatureOnly;
   Chord& high = chord({76}, 1);

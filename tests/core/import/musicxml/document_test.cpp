@@ -3,6 +3,8 @@
 #include "core/base/files.h"
 #include "core/import/musicxml/metadata.h"
 #include "core/import/musicxml/music_xml.h"
+#include "core/io/import_entry.h"
+#include "core/view/manager/abstract_score_manager.h"
 #include "tests/core/import/musicxml/documents.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
@@ -143,6 +145,16 @@ TEST(MusicXmlDocument, GivesNoMusicWhenUnreadableOrBeyondTheLimits) {
     EXPECT_FALSE(reader.hasMusic()) << warning;
     EXPECT_THAT(played(*reader.get_scores()), IsEmpty());
     EXPECT_THAT(log.warnings(), Contains(EndsWith(warning)));
+  }
+}
+
+TEST(MusicXmlDocument, OnlyOneWithMusicReplacesTheManagersSong) {
+  AbstractScoreManager manager(false);
+  convertFromString(manager, withMeasure(kMeasure), "xml");
+  ASSERT_TRUE(manager.scores);
+  for (const std::string& text : {std::string("<broken"), withMeasure(divisions(1))}) {
+    convertFromString(manager, text, "xml");
+    EXPECT_THAT(played(*manager.scores), ElementsAre(60)) << text;
   }
 }
 

@@ -129,6 +129,16 @@ TEST(MusicXmlNotes, SlursLinkTheirOwnEnds) {
   EXPECT_EQ(chords[3]->getSlurTo(), nullptr) << "the grace note has ended with the reader";
 }
 
+TEST(MusicXmlNotes, ASlurFromAGraceNoteLeavesTheOneAroundItOpen) {
+  const auto song = loadMeasures({note("C4", 1, tag("notations", "<slur number='2' type='start'/>")) +
+                                  grace("E4", tag("notations", slur("start"))) +
+                                  note("D4", 1, tag("notations", slur("stop"))) +
+                                  note("C4", 1, tag("notations", "<slur number='2' type='stop'/>"))});
+  const auto chords = all<Chord>(staffOf(*song));
+  EXPECT_EQ(chords[0]->getSlurTo(), chords[2]);
+  EXPECT_EQ(chords[1]->getSlurFrom(), chords[1]->getDrawables().at(0).get());
+}
+
 TEST(MusicXmlNotes, CarryTheirSpellingAndMarks) {
   const std::string notations =
       "<fermata/><articulations><detached-legato/></articulations><arpeggiate/><glissando type='start'/>"
