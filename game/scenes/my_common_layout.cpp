@@ -12,6 +12,8 @@ namespace {
 
 constexpr engine::Color kShadowColor{55, 55, 55, 255};
 constexpr int kFontSizePerShadowPoint = 20;
+/// Close enough for a text of several lines to stay clear of the labels above and below it.
+constexpr float kLineSpacing = 0.88f;
 
 engine::Point wholePoint(double x, double y) { return {std::trunc(x), std::trunc(y)}; }
 
@@ -67,6 +69,10 @@ engine::Sprite& MyCommonLayout::addCover(const std::string& picture, int z) {
 void MyCommonLayout::removeEverything() {
   fixedNodes_.clear();
   removeChildren();
+}
+
+engine::Font MyCommonLayout::font(int size) const {
+  return {fontFile_, static_cast<float>(size), kLineSpacing};
 }
 
 engine::Size MyCommonLayout::getRelativeSize() { return engine::director().visibleSize(); }

@@ -43,7 +43,7 @@ class MyCommonLayout : public engine::ColorLayer {
   /// Empties the screen.
   void removeEverything();
 
-  engine::Font font(int size) const { return {fontFile_, static_cast<float>(size)}; }
+  engine::Font font(int size) const;
   static engine::Size getRelativeSize();
   static double width() { return getRelativeSize().width; }
   static double height() { return getRelativeSize().height; }

@@ -54,13 +54,13 @@ class Tour {
     }
     game_.playToTheEnd();
     game_.type("Ada");
-    game_.wait(2);
+    game_.wait(1.3);
     save("results");
     game_.confirmName("");
     game_.http().reply(0, 200);
     game_.step();
     game_.http().reply(1, 200, kWorldList);
-    game_.wait(0.6);
+    game_.wait(0.1);
     save("high-scores");
     game_.goBack();
     save("map");

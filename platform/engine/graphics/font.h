@@ -5,8 +5,9 @@
 namespace engine {
 
 struct Font {
-  std::string file;  ///< a TrueType asset
-  float size = 0;    ///< the em, in design points
+  std::string file;       ///< a TrueType asset
+  float size = 0;         ///< the em, in design points
+  float lineSpacing = 1;  ///< times the font's own
 };
 
 }  // namespace engine

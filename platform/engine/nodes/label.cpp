@@ -59,12 +59,13 @@ Size Label::size() const {
   if (box_.width <= 0) {
     for (const std::string& line : lines_) size.width = std::max(size.width, fonts().width(line, font_));
   }
-  if (box_.height <= 0) size.height = fonts().lineHeight(font_) * static_cast<float>(lines_.size());
+  if (box_.height <= 0)
+    size.height = fonts().lineHeight(font_) * font_.lineSpacing * static_cast<float>(lines_.size());
   return size_.emplace(size);
 }
 
 void Label::paint(Painter& painter, const Placement& placement) const {
-  const float lineHeight = fonts().lineHeight(font_);
+  const float lineHeight = fonts().lineHeight(font_) * font_.lineSpacing;
   const auto drawLines = [&](Point offset, Color ink) {
     Point middle = Point(size().width / 2, size().height - lineHeight / 2) + offset;
     for (const std::string& line : lines_) {

@@ -29,6 +29,8 @@ class GameTest : public testing::Test {
 
   GameTest() { restart(); }
 
+  ~GameTest() override { EXPECT_THAT(log.lines(), Not(Contains(HasSubstr("engine: cannot read")))); }
+
   void restart() { game.emplace(data.path(), assets.folder()); }
 
   /// Ends on the song's high scores.

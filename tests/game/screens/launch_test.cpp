@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <set>
 
 #include "core/base/files.h"
 #include "core/player/synth_driver.h"
@@ -30,6 +31,15 @@ TEST_F(Launch, TheFirstOneShowsTheGenresTwoStarsAndThreeLocks) {
                           "Get 3 stars on one of our difficult songs!|1296000|3"));
   game->goBack();
   EXPECT_TRUE(engine::director().isQuitting());
+}
+
+TEST_F(Launch, EveryGenreHasAMascotOfItsOwn) {
+  std::set<std::string> mascots;
+  for (const Genre& genre : SongBook::instance()->genres()) {
+    mascots.insert(MyLayout::getGenreImagePath(genre.name));
+  }
+  EXPECT_THAT(mascots, SizeIs(9));
+  for (const std::string& mascot : mascots) EXPECT_TRUE(engine::files().hasAsset(mascot)) << mascot;
 }
 
 TEST_F(Launch, AMissingSoundFontAssetLeavesTheCopyOfTheLastLaunch) {

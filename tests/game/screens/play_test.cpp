@@ -1,4 +1,5 @@
-#include "game/scenes/final_scene.h"
+#include "core/io/import_entry.h"
+#include "game/canvas/canvas.h"
 #include "game/scenes/map_scene.h"
 #include "game/scenes/rhythm_scene.h"
 #include "game/scenes/score_manager.h"
@@ -107,6 +108,19 @@ TEST_F(Play, AnExcerptOfTheSongsOwnTrackEndsOneSecondLate) {
   game->playToTheEnd();
   EXPECT_NEAR(lastMs, 118'010, 10);
   EXPECT_THAT(game->texts(), IsSupersetOf({"Score: 2025 (100 %)", "Longest streak: 29 hits"}));
+}
+
+TEST_F(Play, TheScoreIsDrawnAtFullSizeOnOneCanvasAsTallAsItsLayout) {
+  marlo::ScoreManager manager;
+  manager.drawScore();
+  EXPECT_EQ(manager.scoreCanvas, nullptr);
+  marlo::convertFromString(manager, test::kShortTune, "ly");
+  manager.options->scale = 2;
+  manager.drawScore();
+  EXPECT_EQ(manager.options->scale, 1);
+  EXPECT_EQ(manager.scoreCanvas->getWidth(), 800u);
+  EXPECT_EQ(manager.scoreCanvas->getHeight(), static_cast<unsigned>(manager.layoutHeight));
+  EXPECT_THAT(manager.scoreCanvas->drawNode()->shapes(), Not(IsEmpty()));
 }
 
 TEST_F(Play, BothScreensShowTheSameExactPercentage) {
