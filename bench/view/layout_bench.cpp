@@ -1,6 +1,7 @@
 // Layout and drawing must grow in step with the song: 100,000 notes may cost 13 times what 10,000 do.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include "core/io/lily/lily_reader.h"
 #include "core/score/scores.h"
@@ -9,6 +10,11 @@
 namespace {
 
 void layoutAndDraw(benchmark::State& state) {
+  // Left alone, the allocator keeps the pages of a small run for the next one but returns those of a large
+  // run, so that only the large one would pay for fresh pages each time.
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+  mallopt(M_MMAP_MAX, 0);
+
   constexpr int kNotesInBar = 10;
   std::string text = "{ \\key d \\major ";
   for (int notes = 0; notes < state.range(0); notes += kNotesInBar) {
@@ -17,10 +23,12 @@ void layoutAndDraw(benchmark::State& state) {
   const auto song = marlo::convert_from_lily(text + "}", "", 0);
   const auto options = std::make_shared<marlo::Options>(1.0f, 800, 800);
   options->display = static_cast<marlo::DisplayMode>(state.range(1));
-  for (auto _ : state) {
+  const auto run = [&] {
     marlo::ScoreGui view(song->parts.front());
     benchmark::DoNotOptimize(test::drawOnSvg(view, options));
-  }
+  };
+  run();
+  for (auto _ : state) run();
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

@@ -67,7 +67,7 @@ class VoiceBar {
 
   bool hasNotes() const { return count_ > 0; }
   float averageValue() const { return total_ / count_; }
-  void prepareBeamTuplet(Staff& staff, Options& options, uint32_t resolution) const;
+  void prepareBeamTuplet(Staff& staff, Options& options, uint32_t resolution, bool linesKnown) const;
 
  private:
   struct PlacedBeat {
@@ -80,7 +80,8 @@ class VoiceBar {
   size_t count_ = 0;
 };
 
-void VoiceBar::prepareBeamTuplet(Staff& staff, Options& options, uint32_t resolution) const {
+void VoiceBar::prepareBeamTuplet(Staff& staff, Options& options, uint32_t resolution,
+                                 bool linesKnown) const {
   OpenBeam beam(options, resolution / 4);
   PrepareTupletDrawing tuplet;
   const int64_t upbeat = upbeatOf(staff.getStaffBar());
@@ -91,7 +92,7 @@ void VoiceBar::prepareBeamTuplet(Staff& staff, Options& options, uint32_t resolu
     const int64_t length = truncated(std::round(beat->getTicks() * resolution));
     Chord* chord = beat->as<Chord>();
     const bool beamed = chord && !chord->grace && chord->getDuration().getBase() >= kEighth;
-    const bool newLine = std::exchange(line, beat->getLineNumber()) != beat->getLineNumber();
+    const bool newLine = linesKnown && std::exchange(line, beat->getLineNumber()) != beat->getLineNumber();
     if (!beamed || newLine || tick != nextTick || entry->isEndMeasure()) beam.close();
     if (newLine) tuplet.close();
     nextTick = tick + length;
@@ -130,13 +131,13 @@ std::vector<VoiceBar> voicesOf(const StaffBar& bar) {
 
 }  // namespace
 
-void prepareDrawing(const StaffBar& bar, Options& options, uint32_t resolution) {
+void prepareDrawing(const StaffBar& bar, Options& options, uint32_t resolution, bool linesKnown) {
   options.stemPolicy = STEM_DIRECTION::Automatic;
   if (resolution == 0) return;
   const std::vector<VoiceBar> voices = voicesOf(bar);
   for (size_t rank = 0; rank < voices.size(); ++rank) {
     if (voices.size() > 1) options.stemPolicy = rank % 2 == 0 ? STEM_DIRECTION::Up : STEM_DIRECTION::Down;
-    voices[rank].prepareBeamTuplet(*bar.staff, options, resolution);
+    voices[rank].prepareBeamTuplet(*bar.staff, options, resolution, linesKnown);
   }
 }
 

@@ -11,7 +11,8 @@ struct StaffBar;
 
 /// Decides the stems, beams and tuplet brackets of every voice of a bar. With several voices the highest
 /// has its stems up, the next down, and so on. `resolution` is in ticks per whole note.
-void prepareDrawing(const StaffBar& bar, Options& options, uint32_t resolution);
+/// Once `linesKnown`, no beam or bracket runs from one printed line into the next.
+void prepareDrawing(const StaffBar& bar, Options& options, uint32_t resolution, bool linesKnown);
 
 /// Gathers consecutive beats of one tuplet ratio, and gives the bracket to the last of them.
 class PrepareTupletDrawing {

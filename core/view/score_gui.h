@@ -88,7 +88,7 @@ class ScoreGui {
   std::unordered_map<uint32_t, CANVAS_COLOR> markedTicks;
 
  private:
-  void prepareBars(Options& options);
+  void prepareBars(Staff& staff, Options& options, bool linesKnown) const;
   void measureStaff(Staff& staff, Options& options);
   void breakLines(Options& options);
   void numberElements();

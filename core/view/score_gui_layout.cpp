@@ -68,12 +68,15 @@ double ScoreGui::prepareDrawing(const std::shared_ptr<Options>& options) {
     staff->prepareLyrics();
     lyricsShown_ |= staff->hasLyrics();
     staff->setStaffBar();
+    // Stems must be known before the room that they take is measured.
+    prepareBars(*staff, *options, false);
   }
-  // Stems must be known to measure the room they take, and beams must know where the lines break.
-  prepareBars(*options);
   setDimension(*options);
   setLines(*options);
-  prepareBars(*options);
+  // Only the bars of the other staves can lie across a line break.
+  for (const auto& staff : score->getStaffs()) {
+    if (staff != mainStaff_) prepareBars(*staff, *options, true);
+  }
 
   double y = 0;
   for (const auto& line : lines_) {
@@ -83,11 +86,9 @@ double ScoreGui::prepareDrawing(const std::shared_ptr<Options>& options) {
   return y;
 }
 
-void ScoreGui::prepareBars(Options& options) {
-  for (const auto& staff : score->getStaffs()) {
-    for (const StaffBar& bar : staff->getStaffBar())
-      marlo::prepareDrawing(bar, options, score->getResolution());
-  }
+void ScoreGui::prepareBars(Staff& staff, Options& options, bool linesKnown) const {
+  for (const StaffBar& bar : staff.getStaffBar())
+    marlo::prepareDrawing(bar, options, score->getResolution(), linesKnown);
 }
 
 void ScoreGui::setDimension(Options& options) {

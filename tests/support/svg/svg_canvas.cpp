@@ -15,28 +15,41 @@ SvgCanvas::SvgCanvas(uint32_t width, uint32_t height, std::string id)
 
 std::string SvgCanvas::svg() const {
   std::string document;
-  document.reserve(definitions_.size() + body_.size() + 512);
   append(document, R"(<svg xmlns="http://www.w3.org/2000/svg" width=")", getWidth(), R"(" height=")",
          getHeight(), R"(" viewBox="0 0 )", getWidth(), ' ', getHeight(),
          R"(" stroke-linejoin="bevel" font-family=")", to_string(marlo::Policy::Default),
          ", Carlito, Arial, sans-serif\">\n", R"(<rect width="100%" height="100%" fill="#ffffff"/>)",
-         "\n<defs>\n", definitions_, "</defs>\n", body_, "</svg>\n");
+         "\n<defs>\n", definitions_, "</defs>\n", body(), "</svg>\n");
   return document;
 }
 
+std::string SvgCanvas::body() const {
+  std::string whole;
+  for (const std::string& piece : body_) whole += piece;
+  return whole;
+}
+
+std::string& SvgCanvas::out() {
+  constexpr size_t kPieceSize = 32'000, kLongElement = 500;
+  if (defining_) return definitions_;
+  if (body_.empty() || body_.back().size() > kPieceSize)
+    body_.emplace_back().reserve(kPieceSize + kLongElement);
+  return body_.back();
+}
+
 int SvgCanvas::startCaching(const marlo::GlyphSize&) {
-  out_ = &definitions_;
+  defining_ = true;
   append(definitions_, "<g id=\"g", ++pictures_, "\">\n");
   return pictures_;
 }
 
 void SvgCanvas::stopCaching(int) {
   definitions_ += "</g>\n";
-  out_ = &body_;
+  defining_ = false;
 }
 
 void SvgCanvas::drawCache(int handle, float x, float y) {
-  append(*out_, "<use href=\"#g", handle, "\" x=\"", x, "\" y=\"", y, "\"/>\n");
+  append(out(), "<use href=\"#g", handle, "\" x=\"", x, "\" y=\"", y, "\"/>\n");
 }
 
 void SvgCanvas::closePath() {
@@ -45,14 +58,14 @@ void SvgCanvas::closePath() {
 
 void SvgCanvas::fill() {
   if (path_.empty()) return;
-  append(*out_, "<path d=\"", path_, '"');
+  append(out(), "<path d=\"", path_, '"');
   appendFill();
-  *out_ += "/>\n";
+  out() += "/>\n";
 }
 
 void SvgCanvas::stroke() {
   if (path_.empty()) return;
-  append(*out_, "<path d=\"", path_, '"');
+  append(out(), "<path d=\"", path_, '"');
   closeStroked();
 }
 
@@ -88,25 +101,25 @@ void SvgCanvas::rect(float x, float y, float width, float height) {
 }
 
 void SvgCanvas::fillText(const std::string& text, float x, float y) {
-  append(*out_, "<text x=\"", x, "\" y=\"", y, "\" font-size=\"", getFont().size, '"');
-  if (getFont().bold) *out_ += " font-weight=\"bold\"";
-  if (getFont().italic) *out_ += " font-style=\"italic\"";
+  append(out(), "<text x=\"", x, "\" y=\"", y, "\" font-size=\"", getFont().size, '"');
+  if (getFont().bold) out() += " font-weight=\"bold\"";
+  if (getFont().italic) out() += " font-style=\"italic\"";
   appendFill();
-  *out_ += '>';
-  appendEscaped(*out_, text);
-  *out_ += "</text>\n";
+  out() += '>';
+  appendEscaped(out(), text);
+  out() += "</text>\n";
 }
 
 void SvgCanvas::clearRect(float x, float y, float width, float height) {
   if (x <= 0 && y <= 0 && x + width >= getWidth() && y + height >= getHeight()) return body_.clear();
   openRect(x, y, width, height);
-  *out_ += " fill=\"#ffffff\"/>\n";
+  out() += " fill=\"#ffffff\"/>\n";
 }
 
 void SvgCanvas::fillRect(float x, float y, float width, float height) {
   openRect(x, y, width, height);
   appendFill();
-  *out_ += "/>\n";
+  out() += "/>\n";
 }
 
 void SvgCanvas::strokeRect(float x, float y, float width, float height) {
@@ -115,16 +128,16 @@ void SvgCanvas::strokeRect(float x, float y, float width, float height) {
 }
 
 void SvgCanvas::openRect(float x, float y, float width, float height) {
-  append(*out_, "<rect x=\"", std::min(x, x + width), "\" y=\"", std::min(y, y + height), "\" width=\"",
+  append(out(), "<rect x=\"", std::min(x, x + width), "\" y=\"", std::min(y, y + height), "\" width=\"",
          std::abs(width), "\" height=\"", std::abs(height), '"');
 }
 
 void SvgCanvas::appendPaint(const char* attribute, const StyleContainer& style) {
-  append(*out_, ' ', attribute, "=\"");
-  appendEscaped(*out_, style.getColor());
-  *out_ += '"';
+  append(out(), ' ', attribute, "=\"");
+  appendEscaped(out(), style.getColor());
+  out() += '"';
   const float opacity = style.getOpacity() * getGlobalAlpha();
-  if (opacity < 1) append(*out_, ' ', attribute, "-opacity=\"", opacity, '"');
+  if (opacity < 1) append(out(), ' ', attribute, "-opacity=\"", opacity, '"');
 }
 
 void SvgCanvas::appendFill() {
@@ -135,12 +148,12 @@ void SvgCanvas::appendFill() {
 }
 
 void SvgCanvas::closeStroked() {
-  *out_ += " fill=\"none\"";
+  out() += " fill=\"none\"";
   appendPaint("stroke", getStrokeStyle());
-  if (getLineWidth() != 1) append(*out_, " stroke-width=\"", getLineWidth(), '"');
-  if (getLineCap() == marlo::LineCap::Round) *out_ += " stroke-linecap=\"round\"";
-  if (getLineCap() == marlo::LineCap::Square) *out_ += " stroke-linecap=\"square\"";
-  *out_ += "/>\n";
+  if (getLineWidth() != 1) append(out(), " stroke-width=\"", getLineWidth(), '"');
+  if (getLineCap() == marlo::LineCap::Round) out() += " stroke-linecap=\"round\"";
+  if (getLineCap() == marlo::LineCap::Square) out() += " stroke-linecap=\"square\"";
+  out() += "/>\n";
 }
 
 }  // namespace test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/canvas/blank_canvas.h"
 
@@ -15,7 +16,7 @@ class SvgCanvas : public marlo::BlankCanvas {
   /// The whole document, one element a line.
   std::string svg() const;
   /// Only what has been drawn, without the glyph definitions.
-  const std::string& body() const { return body_; }
+  std::string body() const;
 
   int startCaching(const marlo::GlyphSize& size) override;
   void stopCaching(int handle) override;
@@ -39,15 +40,17 @@ class SvgCanvas : public marlo::BlankCanvas {
   void strokeRect(float x, float y, float width, float height) override;
 
  private:
+  /// Where the next element goes: the body, or the definitions while a glyph is being cached.
+  std::string& out();
   void openRect(float x, float y, float width, float height);
   void appendPaint(const char* attribute, const StyleContainer& style);
   void appendFill();
   void closeStroked();
 
   std::string definitions_;
-  std::string body_;
-  /// The body, or the definitions while a glyph is being cached.
-  std::string* out_ = &body_;
+  /// In pieces, so that a long score is never copied as it grows.
+  std::vector<std::string> body_;
+  bool defining_ = false;
   std::string path_;
   int pictures_ = 0;
 };
