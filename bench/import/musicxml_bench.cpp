@@ -17,7 +17,7 @@
 #include "core/import/musicxml/music_xml.h"
 #include "core/layout/options.h"
 #include "core/view/score_gui.h"
-#include "tests/support/svg/svg_canvas.h"
+#include "tests/support/score_svg/score_svg.h"
 
 namespace {
 
@@ -39,9 +39,7 @@ std::shared_ptr<Scores> load(const std::string& text) {
 void draw(const Scores& song) {
   for (const auto& part : song.parts) {
     ScoreGui view(part);
-    const double height = view.prepareDrawing(std::make_shared<Options>(1.0f, kPageWidth, kPageWidth));
-    const auto canvas = std::make_shared<test::SvgCanvas>(kPageWidth, static_cast<uint32_t>(height));
-    view.drawLines(canvas, canvas, canvas);
+    const auto canvas = test::drawOnSvg(view, std::make_shared<Options>(1.0f, kPageWidth, kPageWidth));
     benchmark::DoNotOptimize(canvas->svg());
   }
 }

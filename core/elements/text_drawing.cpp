@@ -17,6 +17,13 @@ int textRow(const Options& options) { return truncated(20 * options.scale); }
 
 int signRow(const Options& options) { return truncated(13 * options.scale); }
 
+/// Leaves a gap after whatever stands before them at the tick.
+void drawWords(AbstractCanvas& canvas, Position& position, float y, float size, const std::string& words) {
+  if (position.wordsIndent > 0) position.wordsIndent += size / 2;
+  Lyrics::drawAtStatic(canvas, position.noteX + position.wordsIndent, y, size, words);
+  position.wordsIndent += AbstractCanvas::measureText(words, size);
+}
+
 }  // namespace
 
 void Lyrics::setDimension(Dimensions& box, Options& options) { box.lyricsHeight = textRow(options); }
@@ -49,7 +56,7 @@ void Direction::drawAt(AbstractCanvas& canvas, Position& position, Dimensions& b
   AbstractStaffLine& staffLine = *options.currentStaffLine;
   switch (type) {
     case DirectionType::Text:
-      return Lyrics::drawAtStatic(canvas, position.noteX, staffLine.dynamicsY, 10 * options.scale, text);
+      return drawWords(canvas, position, staffLine.dynamicsY, 10 * options.scale, text);
     case DirectionType::Dynamic:
     case DirectionType::Wedge:
       return staffLine.drawDynamic(canvas, this, position, box, options);

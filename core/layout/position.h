@@ -14,7 +14,8 @@ struct Position {
   PlaceInLine place = PlaceInLine::Inner;
   int noteX = 0;  ///< Where the note heads of the tick stand.
   unsigned tick = 0;
-  int barX = 0;  ///< Where the tick's bar line stands.
+  float wordsIndent = 0;  ///< From noteX to where the next words of the tick find room.
+  int barX = 0;           ///< Where the tick's bar line stands.
   int lineWidth = 0;
   int barTopY = 0;
   int barBottomY = 0;

@@ -7,6 +7,8 @@
 #include "core/canvas/abstract_canvas.h"
 #include "core/elements/bar.h"
 #include "core/elements/chord.h"
+#include "core/elements/direction.h"
+#include "core/layout/options.h"
 #include "core/layout/position.h"
 
 namespace marlo {
@@ -18,6 +20,19 @@ bool isDrawnWithTick(const Drawable& element, const Position& position) {
   if (position.place == PlaceInLine::Last) return kind == ElementKind::Bar;
   return kind != ElementKind::Clef && kind != ElementKind::KeySignature &&
          kind != ElementKind::TimeSignature && kind != ElementKind::Tempo;
+}
+
+/// Words share their row with the dynamics, and so start after those of their tick.
+float dynamicsWidth(const ByTick& entry, const Options& options) {
+  float total = 0;
+  if (!entry.holds(LilyPlace::Direction)) return total;
+  entry.forEach<Direction>([&](const Direction& mark) {
+    float width = 0, height = 0;
+    if (mark.type == DirectionType::Dynamic)
+      AbstractCanvas::calculDimensionDynamics(mark.text, width, height);
+    total += width;
+  });
+  return total * options.scale;
 }
 
 }  // namespace
@@ -65,12 +80,14 @@ void ByTick::setDimension(Options& options) {
 
 void ByTick::drawAt(AbstractCanvas& canvas, Position& position, Options& options) {
   dimensions_.graceOffset = 0;  // Grace chords advance it as they draw.
+  position.wordsIndent = dynamicsWidth(*this, options);
   for (Drawable* element : elements_) {
     if (isDrawnWithTick(*element, position)) element->drawAt(canvas, position, dimensions_, options);
   }
 }
 
 void ByTick::drawTabAt(AbstractCanvas& canvas, Position& position, Options& options) {
+  position.wordsIndent = dynamicsWidth(*this, options);
   const auto draw = position.place == PlaceInLine::Last ? &Drawable::drawAt : &Drawable::drawTabAt;
   for (Drawable* element : elements_) {
     if (isDrawnWithTick(*element, position)) (element->*draw)(canvas, position, dimensions_, options);

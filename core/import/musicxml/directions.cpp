@@ -16,13 +16,13 @@ void addToFirstStaff(ScoreTree& part, const Drawable& mark) {
 }
 
 void parse_directiontype(ScoreTree& part, Node node) {
-  const auto readDynamics = [&](Node list) {
-    forEachElement(list, [&](Node mark) {
-      part.addMetaDrawable(Direction(DirectionType::Dynamic, true, mark.name()), kEveryStaff);
-    });
-  };
   const auto readWords = [&](Node words) {
     addToFirstStaff(part, Direction(DirectionType::Text, true, valueText(words)));
+  };
+  const auto readDynamics = [&](Node list) {
+    readChildren(list, on("other-dynamics", readWords), otherwise([&](Node mark) {
+                   part.addMetaDrawable(Direction(DirectionType::Dynamic, true, mark.name()), kEveryStaff);
+                 }));
   };
   const auto readPedal = [&](Node pedal) {
     part.addMetaDrawable(Direction(DirectionType::Pedal, typeOf(pedal) == "start", "sustain"), kEveryStaff);

@@ -44,13 +44,6 @@ struct Pitch {
 /// Without a step or an octave the result lies far beyond the MIDI numbers.
 Pitch parse_pitch(Node node, const PitchChildren& names = {"step", "alter", "octave"});
 
-template <typename Visitor>
-void forEachElement(Node parent, Visitor visit) {
-  for (Node child = parent.first_child(); child; child = child.next_sibling()) {
-    if (child.type() == pugi::node_element) visit(child);
-  }
-}
-
 // Rules for readChildren. Each answers whether it has dealt with the element.
 
 template <typename Handler>
@@ -87,10 +80,11 @@ void warnUnhandled(std::string_view detail = {});
 /// Hands each child element to the first rule that takes it, and warns of those that none takes.
 template <typename... Rules>
 void readChildren(Node parent, const Rules&... rules) {
-  forEachElement(parent, [&](Node child) {
+  for (Node child = parent.first_child(); child; child = child.next_sibling()) {
+    if (child.type() != pugi::node_element) continue;
     const std::string_view name = child.name();
     if (!(rules(name, child) || ...)) warnUnhandled();
-  });
+  }
 }
 
 inline std::string_view typeOf(Node node) { return node.attribute("type").value(); }

@@ -62,7 +62,7 @@ void NoteRecord::readLyric(Node lyric) {
 
 void NoteRecord::readNotations(Node notations) {
   const auto readDynamics = [&](Node list) {
-    forEachElement(list, [&](Node mark) { dynamics = mark.name(); });
+    readChildren(list, passOver("other-dynamics"), otherwise([&](Node mark) { dynamics = mark.name(); }));
   };
   readChildren(notations, passOver("tuplet", "tied", "slide", "non-arpeggiate"),
                on("slur", [&](Node slur) { readSlur(slur); }),

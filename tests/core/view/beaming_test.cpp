@@ -24,6 +24,7 @@ TEST(Beaming, GroupsShortChordsWithinAQuarter) {
       {"c'16 c' s c' c'2.", "[].."},
       {test::repeated("c'64", 11) + "r64 r16 r2.", "[-------][]"},
       {"\\time 3/8 c'8 c' c' c' c' c'", "[]..[]"},
+      {"\\time 1/8 c8 \\time 2/4 c c c c", ".[][]"},
   };
   for (const auto& [music, expected] : cases) {
     const auto place = [](const Chord& chord) {

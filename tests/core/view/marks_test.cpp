@@ -42,6 +42,24 @@ TEST(StaffLine, ConvertsHeightsToStepsAndStrings) {
   EXPECT_EQ(StaffLine(nullptr, nullptr, staff.staff).getPitch(9), 0);
 }
 
+TEST(StaffLine, WordsStandClearOfTheDynamicsOfTheirTick) {
+  Page page("{ g1 }");
+  Staff& staff = *page.view.getMainStaff();
+  const auto xOfWords = [&] {
+    const auto canvas = std::make_shared<Notebook>();
+    page.view.prepareDrawing(page.options);
+    page.view.drawLines(canvas, canvas, canvas);
+    for (const std::string& note : canvas->notes) {
+      if (note.starts_with("dolce@")) return std::stoi(note.substr(6));
+    }
+    return -1;
+  };
+  staff.addDrawablePostInit(std::make_unique<Direction>(DirectionType::Text, true, "dolce"), 0);
+  const int alone = xOfWords();
+  staff.addDrawablePostInit(std::make_unique<Direction>(DirectionType::Dynamic, true, "pp"), 0);
+  EXPECT_GT(xOfWords(), alone + 20);
+}
+
 TEST(StaffLine, DynamicsAndPedalMarksMakeWayForEachOther) {
   Page page("{ g'1 }");
   StaffLine staff(&page.line(0), nullptr, page.view.getMainStaff());

@@ -38,12 +38,13 @@ TEST(MusicXmlMarks, SignaturesGoToTheirStaffOrToAll) {
 
 TEST(MusicXmlMarks, DirectionsGoToTheFirstStaffOrToAll) {
   const std::string types =
-      "<dynamics><ff/></dynamics><words>dolce</words><pedal type='start'/><wedge type='crescendo'/>";
+      "<dynamics><ff/><other-dynamics>subito</other-dynamics></dynamics><words>dolce</words><pedal "
+      "type='start'/><wedge type='crescendo'/>";
   const auto song =
       loadMeasures({tag("direction", tag("direction-type", types) + "<sound tempo='96.5'/>") + kTwoStaves +
                     "<sound tempo='0'/>" +
                     tag("direction", tag("direction-type", "<wedge type='stop'/><pedal type='stop'/>"))});
-  EXPECT_EQ(directionsOf(staffOf(*song, 0)), "\\ff^\"dolce\"\\sustainOn\\<\\!\\sustainOff");
+  EXPECT_EQ(directionsOf(staffOf(*song, 0)), "\\ff^\"subito\"^\"dolce\"\\sustainOn\\<\\!\\sustainOff");
   EXPECT_EQ(directionsOf(staffOf(*song, 1)), "\\ff\\sustainOn\\sustainOff");
   EXPECT_EQ(song->getLastTempoChange(song->getResolution())->getTempo(), 96u);
 }
