@@ -17,8 +17,7 @@ uint8_t toByte(float component) { return static_cast<uint8_t>(std::lround(compon
 
 }  // namespace
 
-Canvas::Canvas(uint32_t width, uint32_t height, std::string id)
-    : AbstractCanvas(width, height, std::move(id)) {}
+Canvas::Canvas(uint32_t width, uint32_t height, std::string id) : BlankCanvas(width, height, std::move(id)) {}
 
 void Canvas::reset() {
   drawNode_->clear();

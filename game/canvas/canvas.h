@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/canvas/abstract_canvas.h"
+#include "core/canvas/blank_canvas.h"
 #include "platform/engine/nodes/draw_node.h"
 
 namespace marlo {
@@ -12,7 +12,7 @@ namespace marlo {
 /// The notation engine's canvas on a draw node of the game engine. It keeps what the game needs:
 /// polygons, rectangles, discs and pictures, all in the fill colour. It draws no text, and neither
 /// transforms, clips nor caches.
-class Canvas : public AbstractCanvas {
+class Canvas : public BlankCanvas {
  public:
   Canvas(uint32_t width, uint32_t height, std::string id);
 
@@ -43,33 +43,7 @@ class Canvas : public AbstractCanvas {
   /// Moves the path's points, in the game engine's coordinates, to the end of `points`.
   void getPathToVector(std::vector<engine::Point>& points);
 
-  // What the game does without.
-
-  void scale(float, float) override {}
-  void rotate(float) override {}
-  void translate(float, float) override {}
-  void transform(float, float, float, float, float, float) override {}
-  void setTransform(float, float, float, float, float, float) override {}
-  void drawImage(const AbstractCanvas&, float, float) override {}
-  void drawImage(const AbstractCanvas&, float, float, float, float) override {}
-  void drawImage(const AbstractCanvas&, float, float, float, float, float, float, float, float) override {}
-  int startCaching(const GlyphSize&) override { return 0; }
-  void stopCaching(int) override {}
-  void drawCache(int, float, float) override {}
-  void beginPath() override {}
-  void closePath() override {}
-  void clip() override {}
-  void quadraticCurveTo(float, float, float, float) override {}
-  void arcTo(float, float, float, float, float) override {}
-  void arc(float, float, float, float, float, bool) override {}
-  void rect(float, float, float, float) override {}
-  bool isPointInPath(float, float) const override { return false; }
-  void setFont(const Font&) override {}
-  void fillText(const std::string&, float, float) override {}
-  void fillText(const std::string&, float, float, float) override {}
-  void strokeText(const std::string&, float, float) override {}
-  void strokeText(const std::string&, float, float, float) override {}
-  void clearRect(float, float, float, float) override {}
+  void setFont(const Font& /*font*/) override {}
 
  private:
   /// The notation engine's y grows downward, the game engine's upward.
