@@ -33,6 +33,8 @@ class RealWindow : public testing::Test {
                                           "--verbose", "--window", "384x559", "--data-dir", files / "data"},
                  std::map<std::string, std::string>{{"DISPLAY", display.name()},
                                                     {"SDL_VIDEODRIVER", "x11"},
+                                                    // The graphics driver and D-Bus keep memory to the end.
+                                                    {"LSAN_OPTIONS", "detect_leaks=0"},
                                                     {"SDL_AUDIODRIVER", "disk"},
                                                     {"SDL_DISKAUDIOFILE", files / "sound"},
                                                     {"PLINKORO_HTTPS_BASE", "https://127.0.0.1:1"}});
