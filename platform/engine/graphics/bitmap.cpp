@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <memory>
 
 namespace engine {
@@ -56,14 +55,21 @@ void spreadEdgeColors(Bitmap& bitmap) {
 
 Bitmap Bitmap::from(SDL_Surface* surface) {
   using Owned = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-  const Owned original(surface, SDL_FreeSurface);
-  if (!original) return {};
-  const Owned rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-  if (!rgba || rgba->w == 0) return {};
-  Bitmap bitmap{rgba->w, rgba->h, std::vector<Color>(static_cast<std::size_t>(rgba->w) * rgba->h)};
+  Owned source(surface, SDL_FreeSurface);
+  if (!source) return {};
+  // The two layouts of PNG pictures are read directly, which is several times faster than converting them.
+  const bool opaque = surface->format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(surface);
+  if (!opaque && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    source.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!source) return {};
+  }
+  Bitmap bitmap{source->w, source->h, std::vector<Color>(static_cast<std::size_t>(source->w) * source->h)};
+  auto target = bitmap.pixels.begin();
   for (int y = 0; y < bitmap.height; ++y) {
-    std::memcpy(&bitmap.pixels[y * bitmap.width], static_cast<const char*>(rgba->pixels) + y * rgba->pitch,
-                bitmap.width * sizeof(Color));
+    const auto* bytes = static_cast<const std::uint8_t*>(source->pixels) + y * source->pitch;
+    for (int x = 0; x < bitmap.width; ++x, bytes += opaque ? 3 : 4) {
+      *target++ = {bytes[0], bytes[1], bytes[2], opaque ? kWhite.alpha : bytes[3]};
+    }
   }
   return bitmap;
 }
