@@ -59,6 +59,10 @@ inline constexpr size_t kMaxTextWarnings = 1000;
 
 // Imported files
 
+/// Of a MIDI or Guitar Pro file.
+inline constexpr size_t kMaxImportedTracks = 1024;
+/// MIDI: the notes, and the tempo, time and key changes once for every staff.
+inline constexpr size_t kMaxMidiElements = 400'000;
 /// MusicXML: the notes and elements of a whole song, with every piece of a split note.
 inline constexpr size_t kMaxXmlElements = 600'000;
 inline constexpr size_t kMaxXmlParts = 1024;

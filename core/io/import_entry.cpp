@@ -6,6 +6,8 @@
 #include "core/base/files.h"
 #include "core/base/log.h"
 #include "core/chords/chord_sheets.h"
+#include "core/import/gp4/gp4_input.h"
+#include "core/import/midi/convert.h"
 #include "core/import/musicxml/music_xml.h"
 #include "core/io/json/container.h"
 #include "core/io/lily/lily_reader.h"
@@ -25,6 +27,18 @@ void loadMusicXml(AbstractScoreManager& manager, const std::string& content) {
   if (reader.hasMusic()) manager.add(reader.get_scores());
 }
 
+void loadMidi(AbstractScoreManager& manager, const std::string& content) {
+  Midi midi;
+  midi.load_from_content(content);
+  manager.add(Convert(midi).song);
+}
+
+void loadGuitarPro(AbstractScoreManager& manager, const std::string& content) {
+  Gp4Input reader;
+  reader.load_from_content(content);
+  manager.add(reader.getScores());
+}
+
 struct Format {
   std::string_view extension;
   void (*load)(AbstractScoreManager& manager, const std::string& content);
@@ -34,6 +48,9 @@ constexpr auto kFormats = std::to_array<Format>({
     {"ly", loadNotationText},
     {"json", convert_from_json},
     {"xml", loadMusicXml},
+    {"mid", loadMidi},
+    {"midi", loadMidi},
+    {"gp4", loadGuitarPro},
 });
 
 std::string contentOf(const std::string& path) {

@@ -108,7 +108,7 @@ int parse_instrument_sound(std::string_view sound) {
 void guess_tuning(Score& part) {
   const int family = part.getProgram() / kFamilySize;
   if (family != kGuitarFamily && family != kBassFamily) return;
-  const std::vector<int> tuning = family == kBassFamily ? std::vector{43, 38, 33, 28} : DEFAULT_GUITAR_TUNING;
+  const std::vector<int> tuning = family == kBassFamily ? DEFAULT_BASS_TUNING : DEFAULT_GUITAR_TUNING;
   for (const auto& staff : part.getStaffs()) {
     if (!staff->isTuningSet()) staff->setTuning(tuning);
   }

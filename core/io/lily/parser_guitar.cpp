@@ -140,7 +140,7 @@ void Parser::handle_tuning() {
   if (in_.equal("\\")) {
     command(false);
   } else if (in_.equal_eat("#bass-tuning")) {
-    set_tuning({43, 38, 33, 28});
+    set_tuning(DEFAULT_BASS_TUNING);
   } else if (in_.equal_eat("#guitar-tuning")) {
     set_tuning(DEFAULT_GUITAR_TUNING);
   } else if (in_.equal_eat("#'(")) {
