@@ -73,7 +73,7 @@ inline constexpr size_t kMaxXmlStrings = 64;
 // Layout and analysis
 
 /// Staves times ticks of one view. A larger part is not laid out; it still plays.
-inline constexpr uint64_t kMaxLayoutCells = 4'000'000;
+inline constexpr uint64_t kMaxLayoutCells = 600'000;
 /// The rows of section texts on one printed line, and the bytes that each carries on to the next.
 inline constexpr size_t kMaxTextRows = 16;
 inline constexpr size_t kMaxCarriedText = 1024;

@@ -7,6 +7,12 @@
 #include "tests/support/svg/svg_text.h"
 
 namespace test {
+namespace {
+
+constexpr size_t kPieceCapacity = 32'000;
+constexpr size_t kLongElement = 500;
+
+}  // namespace
 
 SvgCanvas::SvgCanvas(uint32_t width, uint32_t height, std::string id)
     : BlankCanvas(width, height, std::move(id)) {
@@ -19,7 +25,10 @@ std::string SvgCanvas::svg() const {
          getHeight(), R"(" viewBox="0 0 )", getWidth(), ' ', getHeight(),
          R"(" stroke-linejoin="bevel" font-family=")", to_string(marlo::Policy::Default),
          ", Carlito, Arial, sans-serif\">\n", R"(<rect width="100%" height="100%" fill="#ffffff"/>)",
-         "\n<defs>\n", definitions_, "</defs>\n", body(), "</svg>\n");
+         "\n<defs>\n", definitions_, "</defs>\n");
+  document.reserve(document.size() + body_.size() * kPieceCapacity + kLongElement);
+  for (const std::string& piece : body_) document += piece;
+  document += "</svg>\n";
   return document;
 }
 
@@ -30,10 +39,9 @@ std::string SvgCanvas::body() const {
 }
 
 std::string& SvgCanvas::out() {
-  constexpr size_t kPieceSize = 32'000, kLongElement = 500;
   if (defining_) return definitions_;
-  if (body_.empty() || body_.back().size() > kPieceSize)
-    body_.emplace_back().reserve(kPieceSize + kLongElement);
+  if (body_.empty() || body_.back().size() + kLongElement > kPieceCapacity)
+    body_.emplace_back().reserve(kPieceCapacity);
   return body_.back();
 }
 
