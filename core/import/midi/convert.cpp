@@ -223,7 +223,7 @@ void Convert::addToEveryStaff(const marlo::Drawable& element, double position) {
 }
 
 void Convert::add(Staff& staff, std::unique_ptr<marlo::Drawable> element, double position) {
-  if (++elementCount_ > marlo::limits::kMaxMidiElements) raise_exception("The MIDI file has too many events");
+  elements_.spend(1);
   staff.addDrawable(std::move(element), position);
 }
 

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/base/allowance.h"
+#include "core/base/limits.h"
 #include "core/elements/note_duration.h"
 #include "core/import/midi/midi.h"
 #include "core/score/scores.h"
@@ -56,5 +58,5 @@ class Convert {
   void midi_post_process();
 
   uint16_t division_;
-  size_t elementCount_ = 0;
+  marlo::Allowance elements_{marlo::limits::kMaxMidiElements, "notes and changes"};
 };
