@@ -81,6 +81,9 @@ inline constexpr size_t kMaxCarriedText = 1024;
 /// The most dots, accidentals or tremolo strokes drawn for one note; further ones are left out.
 inline constexpr int kMaxRepeatedSigns = 8;
 
+/// Of a microphone window and of its transform; a larger one is cut to this.
+inline constexpr unsigned kMaxAnalysisSamples = 1u << 22;
+
 /// A fret diagram with more strings shows only these; nothing is raised.
 inline constexpr size_t kMaxDiagramStrings = 24;
 

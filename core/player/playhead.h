@@ -31,6 +31,8 @@ class Playhead {
 
   double timeMs() const { return timeMs_; }
   void advance(double ms) { timeMs_ += ms; }
+  /// Moves the clock alone: the events that it passes come due, and those taken before do not come again.
+  void setTime(double ms) { timeMs_ = ms; }
   /// Back to time 0 and the very first event.
   void rewind();
 

@@ -11,6 +11,7 @@
 #include "core/player/lane_judge.h"
 #include "core/player/midi_synth.h"
 #include "core/player/playhead.h"
+#include "core/player/practice/practice.h"
 #include "core/player/sounding_notes.h"
 #include "core/score/scores.h"
 
@@ -19,6 +20,8 @@ namespace {
 
 /// A longer step is a stall, or a return from the background: playback does not jump over it.
 constexpr double kLongestStepMs = 1000;
+/// Learning stands still at every chord, and makes up for it in between.
+constexpr double kLearningSpeed = 2;
 /// Keeps the progress of an empty song finite.
 constexpr double kShortestSongMs = 0.1;
 
@@ -43,7 +46,8 @@ ScorePlayer::ScorePlayer(PlayerHost& host, bool smoothHighlight, SoundOutput out
       playhead_(std::make_unique<Playhead>()),
       soundingNotes_(std::make_unique<SoundingNotes>()),
       instrument_(std::make_unique<Instrument>()),
-      judge_(std::make_unique<LaneJudge>()) {}
+      judge_(std::make_unique<LaneJudge>()),
+      practice_(std::make_unique<Practice>()) {}
 
 ScorePlayer::~ScorePlayer() = default;
 
@@ -51,6 +55,7 @@ bool ScorePlayer::hasSong() const { return playhead_->hasEvents() && host_.shown
 
 void ScorePlayer::releaseSong() {
   stop_sound();
+  reset_mode(true);
   playhead_->release();
   judge_->forgetCandidates();
   selectedStaffs_.clear();
@@ -117,6 +122,7 @@ void ScorePlayer::stop() {
 void ScorePlayer::back(bool report) {
   scoreboard_.restart();
   instrument_->judgementText.clear();
+  restartPractice();
   goToTick(host_.selection.active ? host_.selection.startTick : 0);
   if (report && showsLanes()) host_.gameNoteScore(scoreboard_.report("restart"));
 }
@@ -147,7 +153,8 @@ void ScorePlayer::frameStep() {
   if (!playing_) return;
   const auto now = WallClock::now();
   const std::chrono::duration<double, std::milli> elapsed = now - std::exchange(lastStep_, now);
-  const double stepMs = speedRatio_ * (frameTimeMs > 0 ? frameTimeMs : elapsed.count());
+  const double speed = speedRatio_ * (isLearning() ? kLearningSpeed : 1);
+  const double stepMs = speed * (frameTimeMs > 0 ? frameTimeMs : elapsed.count());
   if (stepMs > kLongestStepMs || holdClock || !advancing_ || !hasSong()) return;
   playhead_->advance(stepMs);
   internal_delta_process();
@@ -159,7 +166,12 @@ void ScorePlayer::internal_delta_process() {
   const TickPosition position = playhead_->positionAmong(host_.shownPart()->getExpandTicks());
   // The chord just after a selection must not sound, so the selection ends as soon as its tick is reached.
   const bool selectionEnded = isBeyondSelection(position.nextTick) && position.fraction >= 0;
-  if (!selectionEnded) dispatchAndShow(position);
+  if (!selectionEnded) {
+    dispatchAndShow(position);
+    practiceStep(position.tick);
+    // The song does not end while its last chord is waited for.
+    if (practice_->waiting && !advancing_) return;
+  }
   if (playing_ && hasSong() && (selectionEnded || playhead_->coming().empty())) finish();
 }
 
@@ -187,6 +199,7 @@ void ScorePlayer::dispatchAndShow(const TickPosition& position) {
 }
 
 void ScorePlayer::finish() {
+  if (heroMode()) finishPractice();
   if (host_.loop) {
     back(false);
   } else {

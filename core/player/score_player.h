@@ -2,13 +2,16 @@
 
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "core/player/abstract_midi_synth.h"
 #include "core/player/event_timer.h"
 #include "core/player/player_host.h"
+#include "core/player/practice/video_table.h"
 #include "core/player/scoreboard.h"
 #include "core/player/synth_driver.h"
 #include "core/player/touch_point.h"
@@ -22,12 +25,14 @@ class SoundingNotes;
 class Staff;
 struct NoteWindow;
 struct PlayerNoteOn;
+struct Practice;
 struct TickPosition;
 struct TimedEvent;
 
 /// Plays its host's song against the frame clock, drives the instrument view and judges rhythm taps.
 /// Game thread only. The clock is in score_player.cpp, the sound in score_player_dispatch.cpp, the
-/// instrument view and the judge in score_player_instrument.cpp.
+/// instrument view and the judge in score_player_instrument.cpp, the practice modes and video in
+/// score_player_practice.cpp, and the keys of the piano view in score_player_piano.cpp.
 class ScorePlayer {
  public:
   /// While one lives, the player holds nothing of the song, so the song may be edited or replaced and its
@@ -108,6 +113,31 @@ class ScorePlayer {
   void compute_perfect_score_limit(double seconds);
   const Scoreboard& scoreboard() const { return scoreboard_; }
 
+  // Practice: the user plays the shown part. Learning waits at every chord; practising goes on.
+
+  /// Plain playback.
+  void midi_mode() { reset_mode(false); }
+  /// Into the microphone. Only the player that entered such a mode last is listened for.
+  void learning_mode(bool practice);
+  void learning_mode_with_piano() { enterPianoMode(false); }
+  void practice_mode_with_piano() { enterPianoMode(true); }
+  /// Forgets the chords that wait for an answer.
+  void reset_mode(bool keepMode);
+  /// Whether one of the four practice modes is on.
+  bool heroMode() const;
+  /// Takes mono microphone samples at 8000 Hz.
+  void processSignal(const float* samples, int count);
+  /// The results since the last `back`. The host's heroCallback gets the same JSON at the end of the song.
+  float getFinalScore() const;
+  std::string getJsonScore() const;
+
+  // Video
+
+  /// Rewinds, and takes the times in a video at which some expand ticks are played.
+  void video_mode(const std::map<unsigned, float>& tickToSeconds, unsigned track);
+  /// Sets the clock by the video's. A time beyond the last sync point changes nothing.
+  void syncVideoToScore(float seconds);
+
   PlayerHost& host() { return host_; }
 
   /// The length of the current frame. Unless it is positive, the frame step reads the wall clock.
@@ -139,9 +169,23 @@ class ScorePlayer {
   void refreshInstrument();
   bool showsLanes() const;
   NoteWindow noteWindow() const;
+  void tapOnLanes(const std::vector<TouchPoint>& points);
   void pressLane(int lane);
   void chooseCandidates();
   void breakStreak(const char* judgement);
+
+  bool isLearning() const;
+  void enterPracticeMode(bool practice);
+  void enterPianoMode(bool practice);
+  void restartPractice();
+  /// Gathers a note that the user has to play, and tells whether the synthesizer must keep silent.
+  bool leaveToUser(const PlayerNoteOn& event);
+  void practiceStep(unsigned expandTick);
+  void finishPractice();
+  void recordResult(unsigned expandTick, bool timeout, int elapsedMicroseconds, int mark);
+  void tapOnPiano(const std::vector<TouchPoint>& points);
+  void judgePianoKeys();
+  void missPianoChord();
 
   PlayerHost& host_;
   const bool smoothHighlight_;
@@ -159,6 +203,8 @@ class ScorePlayer {
   std::unique_ptr<SoundingNotes> soundingNotes_;
   std::unique_ptr<Instrument> instrument_;
   std::unique_ptr<LaneJudge> judge_;
+  std::unique_ptr<Practice> practice_;
+  VideoTable videoTable_;
 };
 
 }  // namespace marlo

@@ -30,8 +30,9 @@ void ScorePlayer::process_event(const TimedEvent& timed) {
 
 void ScorePlayer::noteOn(const PlayerNoteOn& event) {
   playhead_->playingNotes.start(scoreTimeMs(), event);
+  if (!playing_ || leaveToUser(event)) return;
   const bool audible = !event.part->mute && (!soloActive || event.part->solo);
-  if (playing_ && audible) soundingNotes_->noteOn(*synth, event, velocityOf(event));
+  if (audible) soundingNotes_->noteOn(*synth, event, velocityOf(event));
 }
 
 unsigned ScorePlayer::velocityOf(const PlayerNoteOn& event) const {

@@ -40,6 +40,7 @@ void ScorePlayer::changeTrack() {
   followShownPart();
   // What was settled or due belonged to the part before.
   judge_->forgetAll();
+  reset_mode(true);
   refreshInstrument();
 }
 
@@ -87,6 +88,7 @@ void ScorePlayer::update_playing_notes(bool redrawInstrument) {
 }
 
 void ScorePlayer::rhythm_mode() {
+  reset_mode(false);
   host_.countIn = true;
   instrument_->kind = InstrumentKind::Rhythm;
   update_instru_canvas();
@@ -116,7 +118,14 @@ void ScorePlayer::key_release(int key) {
 }
 
 void ScorePlayer::tapOn(const std::vector<TouchPoint>& points) {
-  if (!showsLanes() || !playing_) return;
+  if (instrument_->kind == InstrumentKind::Piano) {
+    tapOnPiano(points);
+  } else if (showsLanes() && playing_) {
+    tapOnLanes(points);
+  }
+}
+
+void ScorePlayer::tapOnLanes(const std::vector<TouchPoint>& points) {
   const LaneSet lanes = lanesUnder(points, instrument_->canvasWidth());
   if (lanes.count() < judge_->heldLanes.count()) {
     // A finger was lifted: those that stay are not judged again.

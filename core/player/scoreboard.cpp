@@ -57,11 +57,20 @@ void Scoreboard::restart() {
 
 ScoreReport Scoreboard::hit(unsigned errorMicroseconds) {
   ++hitCount_;
+  return award(errorMicroseconds);
+}
+
+ScoreReport Scoreboard::award(unsigned errorMicroseconds) {
   bestStreak_ = std::max(bestStreak_, ++streak_);
   const Grade& grade = gradeOf(errorMicroseconds);
   const int points = grade.points * multiplierOf(streak_);
   totalScore_ += points;
   return report(grade.word, points);
+}
+
+ScoreReport Scoreboard::holdingBonus() {
+  totalScore_ += multiplierOf(streak_);
+  return report("inc", multiplierOf(streak_));
 }
 
 ScoreReport Scoreboard::report(std::string judgement, double points) const {

@@ -19,6 +19,10 @@ class Scoreboard {
 
   /// Grades a hit by how far off it was, and scores it.
   ScoreReport hit(unsigned errorMicroseconds);
+  /// The same without counting towards the progress, which only the lanes measure.
+  ScoreReport award(unsigned errorMicroseconds);
+  /// Adds the multiplier to the score, for a step in which the right keys are still held.
+  ScoreReport holdingBonus();
   void breakStreak() { streak_ = 0; }
 
   /// The state of the game under the given word.

@@ -115,6 +115,24 @@ class AbstractScoreManager : public PlayerHost {
   void keyPress(Key key, uint32_t modifiers = 0);
   void keyRelease(Key key, uint32_t modifiers = 0);
 
+  // Practice, the tuner and video (manager_practice.cpp)
+
+  /// The user plays into the microphone, which needs the host's fft_external (core/analysis/hooks.h).
+  virtual void heroModeLearning();
+  virtual void heroModePractise();
+  /// The user plays on the piano view.
+  virtual void heroModeLearningWithPiano();
+  virtual void heroModePracticeWithPiano();
+  /// The notes that it hears go to the host's tuner_callback.
+  void set_tuner_active(bool active);
+  /// Takes mono microphone samples at 8000 Hz.
+  void processSignal(const float* samples, int count);
+
+  /// Shows a track that follows a video. The map is a JSON object such as {"0": 1.5, "50": 12, "100": 30}:
+  /// positions, of which the largest stands for the track's last chord, with their seconds in the video.
+  virtual void videoMode(unsigned track, const std::string& syncMap);
+  void syncVideoToScore(float seconds);
+
   // Settings (manager_settings.cpp)
 
   unsigned getInitialTempo() const override;

@@ -12,7 +12,10 @@ void AbstractScoreManager::switchMode(PlayMode mode) {
   interactionMode = InteractionMode::Play;
 }
 
-void AbstractScoreManager::midiMode() { switchMode(PlayMode::Synthesizer); }
+void AbstractScoreManager::midiMode() {
+  switchMode(PlayMode::Synthesizer);
+  player->midi_mode();
+}
 
 void AbstractScoreManager::rhythmMode() {
   switchMode(PlayMode::Rhythm);
@@ -25,6 +28,8 @@ void AbstractScoreManager::helpMode() {
 }
 
 void AbstractScoreManager::highlightTick(unsigned tick) {
+  // The colours on the score are the user's results then.
+  if (player->heroMode()) return;
   clearColors();
   markTick(tick, BLUE, 0);
 }
