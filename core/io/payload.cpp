@@ -21,15 +21,27 @@ constexpr std::string_view kBase64Bzip2Signature = "Qlpo";
 constexpr std::string_view kBase64Characters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=!";
 
+/// Each dump keeps to its own limits, but a song may have many.
+void chargeFor(const Score& part, ReadingBudget& budget) {
+  budget.stavesAndParts.spend(1 + part.getStaffs().size());
+  for (const auto& staff : part.getStaffs()) {
+    budget.elements.spend(staff->getDrawables().size());
+    for (const PositionedDrawable& entry : staff->getDrawables()) {
+      if (const Chord* chord = entry.element->as<Chord>()) budget.elements.spend(chord->getNotes().size());
+      if (const Beat* beat = entry.element->as<Beat>()) budget.elements.spend(beat->getDrawables().size());
+    }
+  }
+}
+
 Parts decode(std::string payload, bool& contentFlag, const std::string& name, ReadingBudget& budget) {
   for (int layers = 0; !payload.empty(); ++layers) {
     if (layers > limits::kMaxEncodingLayers) {
       raise_exception("A payload has more than " + std::to_string(limits::kMaxEncodingLayers) + " encodings");
     }
     if (payload.starts_with(kDumpSignature)) {
-      budget.stavesAndParts.spend(1);
       auto part = std::make_shared<Score>();
       contentFlag = loadMemdump(*part, payload);
+      chargeFor(*part, budget);
       return {part};
     }
     if (payload.starts_with(kBase64Bzip2Signature)) {

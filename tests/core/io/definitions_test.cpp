@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "core/base/files.h"
+#include "core/io/lily/lily_reader.h"
+#include "tests/core/io/reading.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_folder.h"
+
+namespace marlo {
+namespace {
+
+using namespace test;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+
+TEST(LilyVariables, StandForTheirText) {
+  expectNotes({
+      {R"(tune = { c d } \tune \tune)", "48@0 50@1 48@2 50@3"},
+      {R"(kick = c, hat = fis, \kick8 <\kick \hat>)", "36@0 36+42@0.5"},
+      {R"("my tune" = { c } tunes = { d } \"my tune" \tunes-. \\tunes)", "48@0 50@1"},
+      {R"(x = { c } \x x = d \x)", "48@0 50@1"},
+      {R"(x = { c } x = { \x d } \x)", "48@0 50@1"},
+      {R"(x = { \y } y = { c } \x)", "48@0"},
+      {R"(x = { \x c } \x)", "48@0"},
+      {"x = { c\n d } % \\x\n %{ \\x %} \\x", "48@0 50@1"},
+      {R"(twice = #(define-music-function (a b) (x? y?) #{ c c #}) \twice d e f)", "48@0 48@1 53@2"},
+  });
+}
+
+TEST(LilyVariables, SomeNamesSetThePartOrTheStaff) {
+  const auto part = convert_from_single_lily(R"(program = 25 volume = 90 \capo 2 \transposition bes c)", "");
+  EXPECT_EQ(part->getProgram(), 25);
+  EXPECT_EQ(part->volume, 90u);
+  EXPECT_EQ(part->getCapo(), 2);
+  EXPECT_EQ(part->getStaffs()[0]->getTranspo(), -2);
+  for (const std::string bass : {"#bass-tuning", "#'(-17 -22 -27 -32)", R"(\stringTuning <e,, a,, d, g,>)"}) {
+    const auto tuned = convert_from_single_lily(R"(\set Staff.stringTunings = )" + bass + " c", "");
+    EXPECT_THAT(tuned->getTuning(), ElementsAre(43, 38, 33, 28)) << bass;
+    EXPECT_EQ(tuned->getStaffs()[0]->getDrawables().size(), 1u) << bass;
+  }
+}
+
+TEST(LilyIncludes, AreReadInPlaceAndOnlyFromInsideTheFolder) {
+  const TempFolder folder;
+  const std::string songs = folder / "songs";
+  std::filesystem::create_directories(songs + "/sub");
+  save_whole_file(songs + "/sub/tune.ly", "tune = { d } c");
+  save_whole_file(songs + "/self.ly", R"(\include "self.ly")");
+  save_whole_file(folder / "secret.ly", "e");
+
+  EXPECT_EQ(notesOf(R"(\include "sub/tune.ly" \tune)", songs), "48@0 50@1");
+  EXPECT_EQ(notesOf(R"(x = { \include "sub/tune.ly" } \x)", songs), "48@0");
+  EXPECT_THAT(errorOf([&] { notesOf(R"(\include "self.ly")", songs); }), HasSubstr("included files"));
+  for (const std::string& outside :
+       std::vector<std::string>{"../secret.ly", "sub/../../secret.ly", folder / "secret.ly"}) {
+    const LogCapture log;
+    const std::string searched = outside.starts_with('/') ? "/" : songs;
+    EXPECT_EQ(notesOf("\\include \"" + outside + "\" \\include this-should-fail.ly c", searched), "48@0");
+    EXPECT_THAT(log.warnings(), ElementsAre(EndsWith("FAILED TO LOAD INCLUDE FROM LILY:<" + outside + ">")));
+  }
+}
+
+TEST(LilyLimits, HostileTextsEndAtANamedLimit) {
+  const std::string doubling = repeated(R"(x = { \x \x } )", 60);
+  const std::vector<Case> cases = {
+      {repeated("{", 5000), "levels of nesting"},
+      {"c" + repeated("(", 5000), "levels of nesting"},
+      {repeated(R"(\stringTuning )", 5000), "levels of nesting"},
+      {R"(\layout )" + repeated("{", 5000), "levels of nesting"},
+      {repeated("#'", 5000), "levels of nesting"},
+      {"x = \"" + repeated("a", 5000) + "\" " + doubling, "bytes of text"},
+      {R"(\repeat unfold 2000000000 c)", "notes and elements"},
+      {R"(\repeat unfold 100000 { c^")" + repeated("a", 5000) + "\" }", "notes and elements"},
+      {R"(\grace { )" + repeated("c ", 500) + R"(} \repeat unfold 100000 c)", "notes and elements"},
+      {"<<" + repeated("c ", 5000) + ">>", "staves and parts"},
+      {"<" + repeated("c ", 5000) + ">", "too many notes"},
+      {repeated("q", 20000), "read twice"},
+  };
+  for (const auto& [text, limit] : cases) EXPECT_THAT(errorOf(text), HasSubstr(limit)) << text.substr(0, 40);
+}
+
+TEST(LilyLimits, LoopsEndWhereNothingCanBeRead) {
+  expectNotes({
+      {R"(c \layout { >> '( \context { >> )", "48@0"},
+      {R"(c \markup { '( } d)", "48@0 50@1"},
+      {R"(c \set stringTunings = #'(1 2)", "48@0"},
+  });
+}
+
+}  // namespace
+}  // namespace marlo

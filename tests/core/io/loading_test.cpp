@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+
+#include "core/base/base64.h"
+#include "core/base/bzip2.h"
+#include "core/base/files.h"
+#include "core/chords/chord_view.h"
+#include "core/dump/dump.h"
+#include "core/elements/note.h"
+#include "core/io/import_entry.h"
+#include "core/io/lily/lily_reader.h"
+#include "core/io/payload.h"
+#include "core/view/manager/abstract_score_manager.h"
+#include "tests/core/io/reading.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_folder.h"
+
+namespace marlo {
+namespace {
+
+using namespace test;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+
+std::string dumpOf(const std::string& text) { return memdump(*convert_from_lily(text, "", 0)->parts[0]); }
+
+/// The older layout, which only stored songs still have: one voice with a quarter note e.
+std::string olderDump() {
+  return {'#', '#', '#', 4, 0, 0, 0, 0, 0, 0, 0, 127, 0, 0, 0, 0, 0, 0, 0, 1,  // the part
+          0,   0,   0,   0, 0, 0, 1,                                           // the staff
+          4,   0,   0,   0, 0, 0, 0, 0, 0, 0, 0, 1,   0, 0, 0,                 // the voice
+          5,   4,   0,   0, 0, 0, 0, 1, 0, 2, 4, 0,   0, 0, 0};                // the chord
+}
+
+std::string track(const std::string& id, const std::string& payload, const std::string& more = "") {
+  return R"({"id": ")" + id + R"(", "score": ")" + payload + "\"" + more + "}";
+}
+
+std::string container(const std::string& tracks) { return R"({"tracks": [)" + tracks + "]}"; }
+
+class Loading : public testing::Test {
+ protected:
+  /// Name, program, volume and lowest pitch of each part.
+  std::vector<std::string> parts() const {
+    std::vector<std::string> lines;
+    for (const auto& part : manager.scores->parts) {
+      lines.push_back(part->trackName + " " + std::to_string(part->getProgram()) + " " +
+                      std::to_string(part->volume) + " " + std::to_string(part->getMinMaxNote().first));
+    }
+    return lines;
+  }
+
+  AbstractScoreManager manager{false};
+};
+
+TEST_F(Loading, AContainerTakesEveryKindOfPayload) {
+  convertFromString(manager,
+                    container(track("text", "c d", R"(, "midi": 25.7)") + "," +
+                              track("base64", base64_encode("d e"), R"(, "midi": "25", "volume": 60)") + "," +
+                              track("older", base64_encode(olderDump()), R"(, "midi": 128)") + "," +
+                              track("dump", base64_encode(dumpOf("volume = 80 f g"))) + "," +
+                              track("packed", base64_encode(compress_bzip2(dumpOf("g a")))) + "," +
+                              track("layers", base64_encode(base64_encode(compress_bzip2("a b"))))),
+                    "json");
+  EXPECT_THAT(parts(), ElementsAre("text 25 127 48", "base64 0 60 50", "older 128 127 52", "dump 0 80 53",
+                                   "packed 0 127 55", "layers 0 127 57"));
+}
+
+TEST_F(Loading, TheContainersTempoScalesTheClock) {
+  convertFromString(manager, R"({"tempo": 90, "tracks": [)" + track("a", "c d") + "]}", "json");
+  EXPECT_DOUBLE_EQ(manager.player->speedRatio(), 0.75);
+}
+
+TEST_F(Loading, PartsAreNamedByTheirIndex) {
+  addScores(manager, {dumpOf("c c"), compress_bzip2("d d")});
+  EXPECT_THAT(parts(), ElementsAre("0 0 127 48", "1 0 127 50"));
+  addScores(manager, {R"(\score { c } \score { program = 5 d })"}, {"only"}, {1}, false);
+  EXPECT_THAT(parts(), ElementsAre("only 1 127 48", " 5 127 50"));
+  addScores(manager, {"", "BZh broken"});
+  EXPECT_THAT(parts(), ElementsAre("0 0 127 0"));
+}
+
+TEST(Payload, OnlyTheCurrentDumpBringsItsOwnBars) {
+  const auto flagAfter = [](const std::string& payload, bool flag) {
+    convertScoreBase(payload, flag, "");
+    return flag;
+  };
+  EXPECT_TRUE(flagAfter("c d", false));
+  EXPECT_TRUE(flagAfter(olderDump(), false));
+  EXPECT_FALSE(flagAfter(dumpOf("c d"), true));
+  EXPECT_TRUE(flagAfter("", true));
+  EXPECT_EQ(convertScores({"c d"}, "", false)->parts[0]->getLastTick(), 4u);
+  EXPECT_EQ(convertScores({"c d", dumpOf("c d")}, "", false)->parts[0]->getLastTick(), 1u);
+}
+
+TEST_F(Loading, AFailureSaysWhyAndKeepsTheSong) {
+  convertFromString(manager, "c d", "ly");
+  const auto song = manager.scores;
+  std::string wrapped = "c d";
+  for (int layer = 0; layer < 12; ++layer) wrapped = base64_encode(wrapped);
+  const std::string manyStaves = base64_encode(dumpOf("<<" + repeated("c ", 200) + ">>"));
+  const std::vector<Case> cases = {
+      {"{", "not a JSON object"},
+      {repeated("[", 100000), "not a JSON object"},
+      {R"({"tracks": 1})", "no \"tracks\" array"},
+      {container(track("a", "c d") + ", 1"), "Track 1"},
+      {container(R"({"score": "c d", "id": 1})"), "no \"id\""},
+      {container(track("a", "c d") + "," + track("b", "{ c")), "expected }"},
+      {container(track("a", base64_encode(dumpOf("c d").substr(0, 50)))), "dump"},
+      {container(track("a", wrapped)), "encodings"},
+      {container(repeated(track("a", manyStaves) + ",", 6) + track("b", "")), "staves and parts"},
+  };
+  for (const Case& bad : cases) {
+    EXPECT_THAT(errorOf([&] { convertFromString(manager, bad.text, "json"); }), HasSubstr(bad.expected));
+  }
+
+  const LogCapture log;
+  convertFromString(manager, "", "json");
+  convertFromString(manager, "e f", "LY");
+  EXPECT_FALSE(convertFromFile(manager, ""));
+  const auto unknown = EndsWith("Not handled file format (extension unknown)");
+  EXPECT_THAT(log.warnings(),
+              ElementsAre(EndsWith("data empty"), unknown, EndsWith("No file loaded for path : "), unknown));
+  EXPECT_EQ(manager.scores, song);
+}
+
+TEST_F(Loading, AFileIsReadByItsExtension) {
+  const TempFolder folder;
+  save_whole_file(folder / "a.b.ly", "d e");
+  save_whole_file(folder / "song.json", container(track("a", "c d")));
+  save_whole_file(folder / "sheet.json", R"({"chords": "Am C\nla la"})");
+  ChordView view;
+
+  EXPECT_TRUE(convertFromFile(manager, folder / "a.b.ly"));
+  EXPECT_THAT(parts(), ElementsAre(" 0 127 50"));
+  EXPECT_FALSE(convertFromFile(manager, folder / "song.json", view));
+  EXPECT_THAT(parts(), ElementsAre("a 0 127 48"));
+  EXPECT_TRUE(convertFromFile(manager, folder / "sheet.json", view));
+  EXPECT_FALSE(manager.scores);
+  EXPECT_FALSE(manager.scoreView);
+}
+
+}  // namespace
+}  // namespace marlo

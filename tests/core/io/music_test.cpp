@@ -1,0 +1,195 @@
+#include <gmock/gmock.h>
+
+#include "core/elements/chord.h"
+#include "core/io/lily/lily_reader.h"
+#include "tests/core/io/reading.h"
+#include "tests/support/log_capture.h"
+
+namespace marlo {
+namespace {
+
+using namespace test;
+using testing::ElementsAre;
+using testing::EndsWith;
+
+TEST(LilyNotes, NamesFollowTheLanguage) {
+  expectNotes({
+      {"cis' bes, ceses cih as es", "61@0 46@1 46@2 48@3 56@4 51@5"},
+      {R"(\language "deutsch" b h fis)", "58@0 59@1 54@2"},
+      {R"(\language "english" cs bf cqs csharp)", "49@0 58@1 48@2"},
+      {R"(\language "français" re sold sib dosd)", "50@0 56@1 58@2 48@3"},
+      {R"(\language catalan dod dos \language espanol reb \language portugues las)", "49@0 49@1 49@2 58@3"},
+      {R"(\languageSaveAndChange deutsch b \languageRestore b \languageRestore b)", "58@0 59@1 59@2"},
+  });
+}
+
+TEST(LilyNotes, RelativeOctavesTakeTheNearestStep) {
+  expectNotes({
+      {R"(\relative c' { f c g c'' })", "65@0 60@1 55@2 84@3"},
+      {R"(\relative c' { f b f bis fes })", "65@0 71@1 65@2 72@3 64@4"},
+      {R"(\relative c' { <c g' e'> d })", "60+67+76@0 62@1"},
+      {R"(\relative { c'' d } d)", "72@0 74@1 50@2"},
+      {R"(\relative c'' { c \relative c { d } \key g \major d=' })", "72@0 50@1 74@2"},
+  });
+}
+
+TEST(LilyNotes, DurationsCarryOverAndScale) {
+  expectNotes({
+      {"c4. d8 e f", "48@0 50@1.5 52@2 53@2.5"},
+      {R"(c1*2 c4*3/2 c\breve R1*4 s2 c)", "48@0 48@8 48@9.5 48@35.5"},
+      {"c4 8 c cis!2 cis?4 c", "48@0 48@0.5 49@1 49@3 48@4"},
+      {R"(c8 \skip 1 c c)", "48@0 48@4.5 48@5"},
+      {"c #(ly:make-duration 3 1) c #(ly:make-duration 2 0 2 3) c #(ly:make-duration 1 0). c",
+       "48@0 48@0.75 48@1.41667 48@4.41667"},
+      {"<c e>4 q8 q <> <g>", "48+52@0 48+52@1 48+52@1.5 55@2"},
+  });
+}
+
+TEST(LilyNotes, TupletsMultiplyAndTheOuterRatioHolds) {
+  expectNotes({
+      {R"(\times 2/3 { c8 d e } f g)", "48@0 50@0.333333 52@0.666667 53@1 55@1.5"},
+      {R"(\tuplet 3/2 4 { c d } e)", "48@0 50@0.666667 52@1.33333"},
+      {R"(\times 1/2 { \times 1/2 { c1 } d1 } e)", "48@0 50@1 52@3"},
+      {R"(\times 2/3 { c4*3 } d)", "48@0 50@2"},
+  });
+}
+
+TEST(LilyStructure, BlocksAndContextsPlaceTheirMusic) {
+  expectNotes({
+      {"c << { d e } \\\\ { f } >> g", "48@0 50@1 52@2 53@1 55@3"},
+      {"c << >> d", "48@0 50@1"},
+      {"<< { d e } { f } >> g", "50@0 52@1 | 53@0 | 55@0"},
+      {R"(\new PianoStaff << \new Staff = "up" \with { x = 0 } { c } \context Staff { d } >>)",
+       "48@0 | 50@0"},
+      {R"(\score { c } \score { \new Voice { d } })", "48@0 || 50@0"},
+      {R"(\new TabStaff { c } \new TabStaff \relative c { d } \new Lyrics \lyricsto a { e } f)", "53@0"},
+      {R"(c \partcombine { d } { e f } g)", "48@0 50@1 52@1 53@2 55@3"},
+      {"c } d", "48@0"},
+  });
+  EXPECT_TRUE(convert_from_single_lily("", "")->getStaffs().empty());
+}
+
+TEST(LilyStructure, RepeatsAreWrittenOutInTime) {
+  expectNotes({
+      {R"(\repeat unfold 3 { c d } e)", "48@0 50@1 48@2 50@3 48@4 50@5 52@6"},
+      {R"(\repeat percent 2 { s c } \repeat unfold 2 s1 d)", "48@1 48@3 50@12"},
+      {R"(\repeat unfold 2 << c2 { d4 e } >> f)", "48@0 50@0 52@1 48@2 50@2 52@3 53@4"},
+      {R"(\unfoldRepeats \repeat volta 2 \repeat tremolo 2 c)", "48@0 48@1 48@2 48@3"},
+  });
+}
+
+TEST(LilyStructure, VoltasAndEndingsArePlayedInOrder) {
+  const auto song =
+      convert_from_lily(R"(\repeat volta 2 { c1 } \alternative { { d } { e } } \repeat volta 3 f)", "", 0);
+  std::vector<int> played;
+  for (const TimedEvent& timed : song->getEvents()) {
+    if (const auto* on = timed.event->as<PlayerNoteOn>()) played.push_back(on->note->getValue());
+  }
+  EXPECT_THAT(played, ElementsAre(48, 50, 48, 52, 53, 53, 53));
+}
+
+TEST(LilyStructure, BarsAreComputedUnlessTheTextPlacesThem) {
+  const auto barEnds = [](const std::string& text) {
+    const auto song = convert_from_lily(text, "", 0);
+    std::vector<uint32_t> ticks;
+    for (const auto& [tick, entry] : song->parts[0]->getStaffs()[0]->getByTicks()) {
+      if (entry.isEndMeasure()) ticks.push_back(tick);
+    }
+    return ticks;
+  };
+  EXPECT_THAT(barEnds(R"(\time 3/4 \partial 4 c c c c c c c)"), ElementsAre(1, 4, 7));
+  EXPECT_THAT(barEnds(R"(c c c c c c \endMeasure 1.25)"), ElementsAre(5));
+}
+
+TEST(LilyMarks, GoToTheirNoteBeatOrTick) {
+  expectElements({
+      {R"(-. c-. d-> e^^ f\fermata)", R"(<c >4\staccato@0 <d >4\accent@1 <e >4\marcato@2 <f >4\fermata@3)"},
+      {R"(c( d) e~ <e-1 g\3~ c-.>)", R"(<c >4(@0 <d >4)@1 <e~ >4@2 <e-1 g\3~ c >4\staccato@3)"},
+      {R"(c:32 d: e\trill f\upbow)", R"(<c >4:32@0 <d >4:32@1 <e >4\trill@2 <f >4\upbow@3)"},
+      {R"(c\< d\!\ppppp^"hi")", R"(<c >4\<@0 <d >4\!@1 \ppppp@1 ^"hi"@1)"},
+      {R"(\grace { d16 r } \afterGrace c4 e8 r)", R"(\grace { <d >16} <c >4@0 r8@1)"},
+      {R"(\markup x c \markup { a \bold { b } "c d" })", R"(<c >4@0 ^"abc d"@0)"},
+      {R"(c \tag #'texts \markup { la } \tag #'other { d })", R"(<c >4@0 -\tag #'texts ^\markup {"la"}@0)"},
+  });
+}
+
+TEST(LilyMarks, GuitarEffectsLastForOneNoteOrUntilSwitchedOff) {
+  expectElements({
+      {R"(\deadNote c d \palmMute { e f } g)",
+       R"(<\deadNote c >4@0 <d >4@1 <\palmMute e >4@2 <\palmMute f >4@3 <g >4@4)"},
+      {R"(\harmonicOn c \harmonicOff \letRing d e)", R"(<\harmonic c >4@0 <d\laissezVibrer >4@1 <e >4@2)"},
+      {R"(c \bendAfter #0.5--1#2 <d \bendAfter #+4 e>)",
+       R"(<\bendAfter #0.5--1#2-0 c >4@0 <d \bendAfter #4#0 e >4@1)"},
+      {R"(c\glissando d \slide 5 <\slide #4 e>)", R"(<\slide #1 c >4@0 <\slide #5 d >4@1 <\slide #4 e >4@2)"},
+      {R"(\hammer c d e)", "<c >4(@0 <d >4)@1 <e >4@2"},
+  });
+}
+
+TEST(LilyMarks, NeverReachANoteThatIsGone) {
+  expectElements({
+      {R"(c \key g \major -1)", R"(<c-1 >4@0 \key g \major@1)"},
+      {R"(c \stringTuning <e, a,> -1 q)", "<c-1 >4@0 <c-1 >4@1"},
+      {R"(c s-. s\fermata <> ~)", "<c~ >4@0"},
+      // The grace chord finds no beat and ends with the reader, so nothing may slide to it.
+      {R"(c\glissando \grace d)", "<c >4@0"},
+  });
+  EXPECT_EQ(errorOf(R"(\relative c' { -1 })"), "No lastnote defined for finger");
+}
+
+TEST(LilySigns, StandAtThePosition) {
+  expectElements({
+      {R"(\clef "bass" \key d \minor c \key a \dorian \time #'(2 2) 4/4)",
+       R"(\clef "bass"@0 \key d \minor@0 <c >4@0 \key a \major@1 \time 4/4@1)"},
+      {R"(\tempo "Lento" \tempo Vivo 4. = 120 \tempo \breve = 30)", R"(\tempo 4=120@0)"},
+      {R"(r \mark \default \mark 5 \mark \default \mark "Coda")",
+       R"(r4@0 \mark "A"@1 \mark "E"@1 \mark "F"@1 \mark "Coda"@1)"},
+  });
+}
+
+TEST(LilyCommands, DroppedOnesConsumeExactlyTheirOperands) {
+  const LogCapture log;
+  for (const std::string dropped :
+       {R"(\version "2.16" \stemUp \ottava #1 \bar "|.")", R"(\transpose c d)", R"(\tweak color #red)",
+        R"(\header { title = \markup { a b } })",
+        R"(\paper { a } \midi { b } \addlyrics { c } \lyricsto a { b })",
+        R"(\override A.b #'c = #-1 \override #'(a . 1) \change Staff = a)", R"(\pitchedTrill c)",
+        R"(\layout { a = 0\mm \context { \Staff \remove "b" c = ##f } })", R"(\scaleDurations 2/3)",
+        R"(#(set-size 20) $(a b) \footnote #'(1 . 1) '()", "indent = 0.0"}) {
+    EXPECT_EQ(notesOf(dropped + " g"), "55@0") << dropped;
+  }
+  EXPECT_THAT(log.warnings(), ElementsAre());
+}
+
+TEST(LilyErrors, UnknownThingsAreLoggedAndPassed) {
+  const LogCapture log;
+  EXPECT_EQ(notesOf(R"(\foo \new Bar { c } \language Deutsch b \language svenska <c)"), "48@0 58@1 48@2");
+  EXPECT_THAT(log.warnings(),
+              ElementsAre(EndsWith("Lily parser: Unknown command:foo"), EndsWith("Unknown new symbol:<Bar>"),
+                          EndsWith("UNHANDLE LANGUAGE:Deutsch"), EndsWith("LANGUAGE NOT HANDLE YET:9"),
+                          EndsWith("Error while parsing chord:0 \\language svenska <c")));
+}
+
+TEST(LilyErrors, SyntaxErrorsSayWhatIsWrong) {
+  const std::vector<Case> cases = {
+      {"{ c d", "expected } in lilypond_single"},
+      {"<< c }", "expected >> in lilypond_single"},
+      {"c & d", "Error while parsing lilypond single"},
+      {"c4*x", "Expected int after * (duration)"},
+      {"c0", "Weird duration"},
+      {"c4/0", "Weird duration"},
+      {"c2147483648", "Weird duration"},
+      {"r:8", "Cant apply tremolo or not a chord"},
+      {R"(\3)", "No last note, cant string"},
+      {R"(\time 3)", "Expected / in time"},
+      {R"(\times 2 c)", "Expected / in times"},
+      {R"(\tuplet 300/1 \tuplet 300/1 c)", "Error in \\tuplet"},
+      {R"(\tempo 4 96)", "Expected ="},
+      {R"(\repeat twice c)", "Unexpected repeat:twice"},
+      {R"(\alternative { c >>)", "Error in alternative group"},
+      {R"(\chordmode c)", "unexpected chordmode (no block)"},
+  };
+  for (const auto& [text, message] : cases) EXPECT_EQ(errorOf(text), message) << text;
+}
+
+}  // namespace
+}  // namespace marlo
