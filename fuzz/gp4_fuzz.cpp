@@ -1,0 +1,6 @@
+#include "fuzz/exercise.h"
+
+int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::exerciseFile(fuzz::textOf(data, size), "gp4");
+  return 0;
+}
