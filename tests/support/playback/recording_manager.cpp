@@ -67,4 +67,9 @@ void RecordingManager::gameNoteScore(const marlo::ScoreReport& report) {
   reports.push_back(report);
 }
 
+void RecordingManager::markTick(unsigned tick, CANVAS_COLOR color, int mark) {
+  AbstractScoreManager::markTick(tick, color, mark);
+  markedTicks.emplace_back(tick, color);
+}
+
 }  // namespace test

@@ -30,6 +30,8 @@ class RecordingManager : public marlo::AbstractScoreManager {
   std::vector<std::string> takeSounds();
 
   void gameNoteScore(const marlo::ScoreReport& report) override;
+  void markTick(unsigned tick, CANVAS_COLOR color, int mark) override;
+  void heroCallback(const std::string& results) override { practiceResults.push_back(results); }
   void playerStopCallback() override { ++stops; }
   void tickSound() override { ++clicks; }
   void displayCountdown(unsigned beat, unsigned beatCount) override {
@@ -43,6 +45,8 @@ class RecordingManager : public marlo::AbstractScoreManager {
   bool bends = false;
 
   std::vector<marlo::ScoreReport> reports;
+  std::vector<std::pair<unsigned, CANVAS_COLOR>> markedTicks;
+  std::vector<std::string> practiceResults;
   std::vector<std::pair<unsigned, unsigned>> countdowns;
   std::tuple<unsigned, unsigned, float> highlight;
   int stops = 0;
