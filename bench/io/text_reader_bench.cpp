@@ -2,6 +2,7 @@
 // what 10,000 notes in 100 do.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <string>
 
@@ -47,3 +48,12 @@ BENCHMARK(Read)->ArgName("variables")->Arg(100)->Arg(1000)->Unit(benchmark::kMil
 BENCHMARK(ReadAndSetUp)->ArgName("variables")->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  // Left alone, the heap keeps the pages of a small song between rounds and hands back those of a large one,
+  // so only the large one would pay for page faults.
+  mallopt(M_MMAP_MAX, 0);
+  mallopt(M_TRIM_THRESHOLD, -1);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+}
