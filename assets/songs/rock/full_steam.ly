@@ -10,13 +10,16 @@ leadVerse = {
   e''8 e''16 e'' e''8 d'' b'4 r |
 }
 leadWhistle = {
-  <c'' f''>4. q8 r c'' a' c'' | <d'' g''>4. q8 r d'' b' d'' | e''8 d'' c'' a' e'' d'' c'' a' | g'8 a' c'' d'' e''4 r |
-  <c'' f''>4. q8 r c'' a' c'' | <d'' g''>4. q8 r d'' e'' g'' | a''8 g'' e'' d'' e'' d'' c'' g' | a'8 a'16 a' a'8 g' a'4 r |
+  <c'' f''>4. q8 r c'' a' c'' | <d'' g''>4. q8 r d'' b' d'' | e''8 d'' c'' a' e'' d'' c'' a' |
+  g'8 a' c'' d'' e''4 r |
+  <c'' f''>4. q8 r c'' a' c'' | <d'' g''>4. q8 r d'' e'' g'' | a''8 g'' e'' d'' e'' d'' c'' g' |
+  a'8 a'16 a' a'8 g' a'4 r |
 }
 leadStoker = {
   d''16 c'' a'8 d''16 c'' a'8 d''16 c'' a'8 f''4 | e''8 d'' c'' a' d''4 r |
   e''16 d'' c''8 e''16 d'' c''8 e''16 d'' c''8 a''4 | g''8 e'' d'' c'' a'4 r |
-  f'8 a' c'' f'' e'' c'' a' c'' | g'8 b' d'' g'' fis'' d'' b' d'' | e''16 e'' e''8 b' d'' e''16 e'' e''8 b' d'' |
+  f'8 a' c'' f'' e'' c'' a' c'' | g'8 b' d'' g'' fis'' d'' b' d'' |
+  e''16 e'' e''8 b' d'' e''16 e'' e''8 b' d'' |
   e''8 d'' b' g' e'4 r |
 }
 

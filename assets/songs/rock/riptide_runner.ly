@@ -4,15 +4,18 @@
 leadDive = { e''8 e'' d'' d'' c'' c'' b' b' | a'8 a' g' g' fis' fis' b4 | }
 leadRun = {
   e'8 e' g' e' b'4 a'8 g' | a'8 a' g' e'~ e'4 r8 d' | e'8 e' g' e' c''4 b'8 a' | a'8 a' fis' d'~ d'4 r8 d' |
-  e'8 e' g' b' e''4 d''8 b' | c''8 c'' a' e' a' b' c'' a' | b'8 b' a' a' fis' fis' dis' fis' | e'4 e'8 e' e'4 r |
+  e'8 e' g' b' e''4 d''8 b' | c''8 c'' a' e' a' b' c'' a' | b'8 b' a' a' fis' fis' dis' fis' |
+  e'4 e'8 e' e'4 r |
 }
 leadCrest = {
   d''4. b'8 d'' d'' e'' d'' | a'4. fis'8 a' a' b' a' | c''4. a'8 c'' c'' d'' e'' | d''8 b' g' a' b'4 r |
-  e''4. c''8 e'' e'' g'' e'' | d''4. a'8 d'' d'' fis'' d'' | e''8 e'' c'' c'' a' a' c'' a' | b'8 a' fis' a' b'4 r |
+  e''4. c''8 e'' e'' g'' e'' | d''4. a'8 d'' d'' fis'' d'' | e''8 e'' c'' c'' a' a' c'' a' |
+  b'8 a' fis' a' b'4 r |
 }
 leadUndertow = {
   e8 e g e a e bes a | e8 e g a r2 | a8 a c' a d' a ees' d' | a8 a c' d' r2 |
-  c'8 c' e' g' a' g' e' c' | d'8 d' fis' a' b' a' fis' d' | b8 b dis' dis' fis' fis' a' a' | b'8 b' b' b' b'4 r |
+  c'8 c' e' g' a' g' e' c' | d'8 d' fis' a' b' a' fis' d' | b8 b dis' dis' fis' fis' a' a' |
+  b'8 b' b' b' b'4 r |
 }
 
 bassE = { e,8 e, b, b, e e b, b, | }
@@ -32,7 +35,8 @@ chopD = { r4 <fis a d'>8 q r4 q | }
 chopB = { r4 <fis b dis'>8 q r4 q | }
 organRun = { \chopE \chopE \chopC \chopD \chopE r4 <a c' e'>8 q r4 q | \chopB \chopE }
 organCrest = {
-  <b d' g'>1 | <a d' fis'>1 | <a c' e'>1 | <b d' g'>1 | <c' e' g'>1 | <d' fis' a'>1 | <c' e' a'>1 | <b dis' fis'>1 |
+  <b d' g'>1 | <a d' fis'>1 | <a c' e'>1 | <b d' g'>1 | <c' e' g'>1 | <d' fis' a'>1 | <c' e' a'>1 |
+  <b dis' fis'>1 |
 }
 organUndertow = { <b' e''>1~ | <b' e''>4 r r2 | <a' e''>1~ | <a' e''>4 r r2 | \chopC \chopD \chopB \chopB }
 
