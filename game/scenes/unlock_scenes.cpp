@@ -16,6 +16,8 @@ struct TiltedStar {
 
 constexpr auto kTiltedStars = std::to_array<TiltedStar>({{470, -150, 20}, {350, 50, -30}, {-350, 0, -60}});
 
+constexpr float kRoomBetweenStars = 610;
+
 }  // namespace
 
 PriceLayout::PriceLayout() {
@@ -42,7 +44,8 @@ void PriceLayout::addOffer(const std::string& thing, int price, std::function<vo
     addLabel("Unlocking\nthis " + thing + "\nwill require:", 80, middleX(), y + 100, 2);
     addLabel(stars, 120, middleX(), y - 100, 2);
   } else {
-    addLabel("You need " + stars + "\nto unlock\nthis " + thing + " :(", 100, middleX(), y, 2);
+    const std::string text = "You need " + stars + "\nto unlock\nthis " + thing + " :(";
+    shrinkToFit(addLabel(text, 100, middleX(), y, 2), kRoomBetweenStars);
   }
   const auto confirm = [action = affordable ? std::move(buy) : std::move(leave)] {
     menu_click();

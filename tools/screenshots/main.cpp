@@ -13,9 +13,9 @@ constexpr int kOpenSong = 8;
 constexpr int kLockedSong = 7;
 constexpr int kBusySong = 0;
 
-constexpr char kWorldList[] = R"({"objects": [{"username": "Nori", "score": 14250},
-    {"username": "Captain Kelp", "score": 13980}, {"username": "Ada", "score": 9125},
-    {"username": "Bubbles", "score": 8400}], "players_count": 57, "position": 2})";
+constexpr char kWorldList[] = R"({"objects": [{"username": "Ada", "score": 6125},
+    {"username": "Captain Kelp", "score": 6040}, {"username": "Nori", "score": 5712},
+    {"username": "Bubbles", "score": 4980}], "players_count": 57, "position": 0})";
 
 class Tour {
  public:
