@@ -56,11 +56,11 @@ drumsRound = { \repeat unfold 7 { \skip } \pop \repeat unfold 7 { \bounce } \pop
   \hopF \hopF \hopBes \bassVerse \bassChorus \hopF \hopBes \bassVerse \bassRush \bassRush \bassChorus
   f,8 f, r c f,2 | R1 |
 } }
-\score { program = 1 volume = 108 { \time 4/4 \key f \major
+\score { program = 1 volume = 92 { \time 4/4 \key f \major
   \keysF \keysF \keysBes \keysVerse \keysChorus \keysF \keysBes \keysVerse \keysRush \keysRush \keysChorus
   <a c' f'>8 q r q q2 | R1 |
 } }
-\score { program = 9 volume = 127 { \time 4/4 \key f \major
+\score { program = 11 volume = 100 { \time 4/4 \key f \major
   R1*11 | \sprinkles R1*18 | \sprinkles r2 f''8 a'' c''' d''' | f'''1 |
 } }
 \score { program = 128 volume = 100 { \time 4/4

@@ -52,7 +52,7 @@ drumsRound = { \repeat unfold 7 { \amble } \pothole <\kick \crash>4 \snare \kick
 \score { program = 33 volume = 102 { \time 4/4 \key d \major \clef bass
   r2 r8 a, b, cis | \bassVerse \bassChorus \bassVerse \bassChorus \bassC g,2 a,4 d~ | d1 |
 } }
-\score { program = 25 volume = 84 { \time 4/4 \key d \major
+\score { program = 25 volume = 76 { \time 4/4 \key d \major
   \strumD \strumVerse \strumChorus \strumVerse \strumChorus \strumC <d g b d'>2 r4 <d a d' fis'>~ |
   <d a d' fis'>1 |
 } }
