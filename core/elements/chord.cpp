@@ -47,10 +47,7 @@ std::unique_ptr<Drawable> Chord::clone() const {
 
 std::unique_ptr<Chord> Chord::repeated() const {
   std::unique_ptr<Chord> copy = copyNotes();
-  for (const auto& note : copy->notes_) {
-    note->setBendPoints({});
-    note->untie();
-  }
+  for (const auto& note : copy->notes_) note->setBendPoints({});
   return copy;
 }
 

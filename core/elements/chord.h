@@ -19,7 +19,7 @@ class Chord final : public ElementOf<ElementKind::Chord, LilyPlace::Beat, Beat> 
   explicit Chord(const NoteDuration& duration) : ElementOf(duration) {}
 
   std::unique_ptr<Drawable> clone() const override;
-  /// The chord struck again, as "q" writes it: its value and notes without bends, ties, voice or marks.
+  /// The chord struck again, as "q" writes it: its value and notes without bends, voice or marks.
   std::unique_ptr<Chord> repeated() const;
 
   /// Appends the note and answers it.

@@ -44,12 +44,12 @@ bassSky = {
   \runA \runB \runGis \runCis \runFis \runB \runUp \runE
 }
 
-chugE = { <e b>4. q8~ q q q q | }
-chugA = { <a, e a>4. q8~ q q q q | }
-chugB = { <b, fis b>4. q8~ q q q q | }
-chugCis = { <cis gis>4. q8~ q q q q | }
-chugFis = { <fis cis'>4. q8~ q q q q | }
-chugGis = { <gis dis'>4. q8~ q q q q | }
+chugE = { <e b>4. q8~ <e b> q q q | }
+chugA = { <a, e a>4. q8~ <a, e a> q q q | }
+chugB = { <b, fis b>4. q8~ <b, fis b> q q q | }
+chugCis = { <cis gis>4. q8~ <cis gis> q q q | }
+chugFis = { <fis cis'>4. q8~ <fis cis'> q q q | }
+chugGis = { <gis dis'>4. q8~ <gis dis'> q q q | }
 guitarTitle = { \chugE \chugB \chugA <c g>2 <d a> | }
 guitarVerse = { \chugCis \chugCis \chugA \chugE \chugA \chugE \chugFis \chugB }
 guitarRunUp = { <fis cis'>1 | <gis dis'>1 | \chugA \chugFis <b, fis b>8 q r q r q q4 | q4 r r2 | }
@@ -86,10 +86,10 @@ drumsSky = { \repeat unfold 4 { \drumsFour } }
 \score { program = 30 volume = 72 { \time 4/4 \key e \major \clef bass
   \chugB \guitarTitle \guitarTitle \guitarVerse \guitarVerse \guitarRunUp \guitarSky \guitarTitle
   \guitarRunUp
-  \guitarSky \guitarTitle <e b>8 q r q r q q4~ | q1~ | q1 |
+  \guitarSky \guitarTitle <e b>8 q r q r q q4~ | <e b>1~ | <e b>1 |
 } }
 \score { program = 50 volume = 75 { \time 4/4 \key e \major
-  R1*31 | \stringsSky R1*10 | \stringsSky R1*5 | <gis' b'>1~ | q1 |
+  R1*31 | \stringsSky R1*10 | \stringsSky R1*5 | <gis' b'>1~ | <gis' b'>1 |
 } }
 \score { program = 128 volume = 95 { \time 4/4
   \leap \drumsFour \drumsFour \drumsVerse \drumsVerse \drumsRunUp \drumsSky \drumsFour \drumsRunUp \drumsSky

@@ -31,8 +31,10 @@ pianoWobble = {
 }
 pianoSpell = { <bes des' ges'>1 | <c' ees' aes'>1 | <a cis' f'>1 | <a ees' f'>4 r r2 | }
 pianoSparkle = {
-  <bes ees' g'>4. q8~ q4 q | <c' f' a'>4. q8~ q4 q | <d' f' a'>4. q8~ q4 q | <bes d' g'>4. q8~ q4 q |
-  <c' ees' g'>4. q8~ q4 q | <c' ees' ges'>4. q8~ q4 q | <bes d' f'>4. <a ees' f'>8~ q4 q |
+  <bes ees' g'>4. q8~ <bes ees' g'>4 q | <c' f' a'>4. q8~ <c' f' a'>4 q | <d' f' a'>4. q8~ <d' f' a'>4 q |
+  <bes d' g'>4. q8~ <bes d' g'>4 q |
+  <c' ees' g'>4. q8~ <c' ees' g'>4 q | <c' ees' ges'>4. q8~ <c' ees' ges'>4 q |
+  <bes d' f'>4. <a ees' f'>8~ <a ees' f'>4 q |
   <bes d' f'>4 q q r |
 }
 wand = { bes'16 d'' f'' bes'' d''' f''' bes'''8 r2 | }

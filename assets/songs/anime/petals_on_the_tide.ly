@@ -38,10 +38,10 @@ drumsTide = { \repeat unfold 7 { \lap } \floorTom2 \triangle | }
   a,1 | \bassPetal \bassTide \bassRipple \bassTide f,2 a,~ | a,1 |
 } }
 \score { program = 107 volume = 105 { \time 4/4 \key a \minor
-  \flowA \kotoPetal \kotoTide \kotoRipple \kotoTide f8 c' a'4 <a e' b'>2~ | q1 |
+  \flowA \kotoPetal \kotoTide \kotoRipple \kotoTide f8 c' a'4 <a e' b'>2~ | <a e' b'>1 |
 } }
 \score { program = 49 volume = 75 { \time 4/4 \key a \minor
-  R1*9 | \stringsTide <f' bes'>1 | <g' c''>1 | <f' a'>1 | <e' b'>1 | \stringsTide <c' e'>1~ | q1 |
+  R1*9 | \stringsTide <f' bes'>1 | <g' c''>1 | <f' a'>1 | <e' b'>1 | \stringsTide <c' e'>1~ | <c' e'>1 |
 } }
 \score { program = 128 volume = 105 { \time 4/4
   \triangle1 | R1*7 | r2 \lowTom4 \floorTom | \drumsTide \repeat unfold 4 { \floorTom2 \rim | } \drumsTide

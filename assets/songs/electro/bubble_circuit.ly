@@ -36,8 +36,9 @@ organPop = {
   \stabAes \stabF r4 <bes des' f'>8 r4. <g bes ees'>4 r8 r4 q8 | \stabAes
 }
 organFizz = {
-  <aes des' f'>2. r4 q8~ q4. | <bes ees' g'>2. r4 q8~ q4. | <c' ees' g'>2. r4 q8~ q4. |
-  <aes c' f'>2. r4 q8~ q4. | <bes des' f'>1. | <aes des' f'>1. | <aes bes ees'>1. | <g des' ees'>2. r |
+  <aes des' f'>2. r4 q8~ <aes des' f'>4. | <bes ees' g'>2. r4 q8~ <bes ees' g'>4. |
+  <c' ees' g'>2. r4 q8~ <c' ees' g'>4. |
+  <aes c' f'>2. r4 q8~ <aes c' f'>4. | <bes des' f'>1. | <aes des' f'>1. | <aes bes ees'>1. | <g des' ees'>2. r |
 }
 organDrip = { <aes des' e'>1. | <aes c' ees'>1. | <aes d' f'>1. | <g bes ees'>1. | }
 

@@ -26,7 +26,8 @@ bassNeon = { \pulseAes \pulseBes \pulseG \pulseC \pulseAes \pulseBes ees,4 ees, 
 bassTunnel = { f,2. f,4 | ees,2. ees,4 | des,2. des,4 | \pulseG }
 
 padDrift = {
-  <g c' ees'>1~ | q1 | <aes c' ees'>1~ | q1 | <f aes c'>1~ | q1 | <g c' d'>1 | <g b d'>1 |
+  <g c' ees'>1~ | <g c' ees'>1 | <aes c' ees'>1~ | <aes c' ees'>1 | <f aes c'>1~ | <f aes c'>1 | <g c' d'>1 |
+  <g b d'>1 |
 }
 padNeon = {
   <c' ees' aes'>1 | <d' f' bes'>1 | <d' g' bes'>1 | <c' ees' g'>1 |

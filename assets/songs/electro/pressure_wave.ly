@@ -22,9 +22,10 @@ bassSurface = { c,1~ | c,2. c4 | d,1~ | d,2. d4 | a,,1~ | a,,2. a,4 | g,,1 | f,4
 bassGauge = { f,2 f, | g,2 g, | g,4 g, g, g, | b,,8 b,, b,, b,, b,,4 r | }
 
 choirCrush = {
-  <e b>1~ | q2 r | <e b>1 | <g d'>1 | <e b>1~ | q2 r | <f a c'>1 | <f a d'>2 r |
+  <e b>1~ | <e b>2 r | <e b>1 | <g d'>1 | <e b>1~ | <e b>2 r | <f a c'>1 | <f a d'>2 r |
 }
-choirSurface = { <g c' e'>1~ | q1 | <a d' f'>1~ | q1 | <a c' e'>1~ | q1 | <g b d'>1 | <a c' f'>1 | }
+choirSurface = { <g c' e'>1~ | <g c' e'>1 | <a d' f'>1~ | <a d' f'>1 | <a c' e'>1~ | <a c' e'>1 | <g b d'>1 |
+  <a c' f'>1 | }
 choirGauge = { <a c' f'>1 | <bes d' g'>1 | <b d' g'>1 | <b dis' fis'>2. r4 | }
 
 stomp = {

@@ -21,8 +21,10 @@ bassLantern = {
 }
 
 keysEmber = {
-  <g bes f'>4. q8~ q2 | <f bes d'>4. q8~ q2 | <g bes ees'>4. q8~ q2 | <aes c' ees'>4. q8~ q2 |
-  <g bes f'>4. q8~ q2 | <f bes d'>4. q8~ q2 | <aes c' ees'>4. q8~ q2 | <aes c' f'>2 <aes d' f'> |
+  <g bes f'>4. q8~ <g bes f'>2 | <f bes d'>4. q8~ <f bes d'>2 | <g bes ees'>4. q8~ <g bes ees'>2 |
+  <aes c' ees'>4. q8~ <aes c' ees'>2 |
+  <g bes f'>4. q8~ <g bes f'>2 | <f bes d'>4. q8~ <f bes d'>2 | <aes c' ees'>4. q8~ <aes c' ees'>2 |
+  <aes c' f'>2 <aes d' f'> |
 }
 keysLantern = {
   <c' ees' g'>2 r8 q4. | <bes d' f'>2 r8 q4. | <aes c' ees'>2 r8 q4. | <g bes d'>2 r8 q4. |
@@ -41,7 +43,7 @@ drumsLine = { \sway \sway \sway \kick8 \hat \rim \hat \kick \lowConga \rim16 \hi
 } }
 \score { program = 5 volume = 85 { \time 4/4 \key ees \major
   <g bes f'>1 | \keysEmber \keysLantern \keysEmber \keysLantern \keysLantern
-  <aes c' ees'>1 | <aes ces' f'>1 | <g bes f'>1~ | q1 |
+  <aes c' ees'>1 | <aes ces' f'>1 | <g bes f'>1~ | <g bes f'>1 |
 } }
 \score { program = 94 volume = 80 { \time 4/4 \key ees \major
   R1*9 | \haloLantern R1*8 | \haloLantern \haloLantern c''1 | ces''1 | bes'1~ | bes'1 |

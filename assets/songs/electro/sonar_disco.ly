@@ -53,7 +53,7 @@ drumsDeep = {
 } }
 \score { program = 4 volume = 78 { \time 4/4 \key d \minor
   <c' f' a'>1 | \keysPing \keysMirrorBall \keysDeep \keysPing \keysMirrorBall \keysMirrorBall
-  <c' f' a'>4 r r q~ | q1 |
+  <c' f' a'>4 r r q~ | <c' f' a'>1 |
 } }
 \score { program = 50 volume = 80 { \time 4/4 \key d \minor
   R1*9 | \stringsMirrorBall R1*12 | \stringsMirrorBall \stringsMirrorBall a'1~ | a'1 |

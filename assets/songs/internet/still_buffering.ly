@@ -10,12 +10,13 @@ leadLoaded = {
   aes'4 c''8 ees''~ ees''4 des'' | c''8 c'' r c'' r c'' r4 |
 }
 
-keysGes = { <bes des' f'>4. q8~ q2 | }
+keysGes = { <bes des' f'>4. q8~ <bes des' f'>2 | }
 keysLoop = {
-  \keysGes <ges c' ees'>4. q8~ q2 | <aes c' ees'>4. q8~ q2 | <aes des' f'>4. q8~ q2 |
+  \keysGes <ges c' ees'>4. q8~ <ges c' ees'>2 | <aes c' ees'>4. q8~ <aes c' ees'>2 |
+  <aes des' f'>4. q8~ <aes des' f'>2 |
 }
 keysWheel = {
-  \keysGes <ges c' ees'>4. q8~ q2 | <aes c' ees'>4. q8~ q2 | <aes d' f'>8 q r q r q r4 |
+  \keysGes <ges c' ees'>4. q8~ <ges c' ees'>2 | <aes c' ees'>4. q8~ <aes c' ees'>2 | <aes d' f'>8 q r q r q r4 |
 }
 keysLoaded = {
   <ges bes des'>2. q4 | <ges c' ees'>2. q4 | <aes c' f'>2. q4 | <aes d' f'>2. q4 |

@@ -16,8 +16,8 @@ leadPlume = {
 }
 
 guitarVent = {
-  <e, b,>8 q r q <f, c>8. <e, b,>16~ q8 r | <a, e>8 q r <bes, f> <a, e> <g, d> <f, c>4 |
-  <e, b,>8 q r q <f, c>8. <g, d>16~ q8 <f, c> | <bes, f>8 q r <a, e> <bes, f>4 r |
+  <e, b,>8 q r q <f, c>8. <e, b,>16~ <e, b,>8 r | <a, e>8 q r <bes, f> <a, e> <g, d> <f, c>4 |
+  <e, b,>8 q r q <f, c>8. <g, d>16~ <g, d>8 <f, c> | <bes, f>8 q r <a, e> <bes, f>4 r |
 }
 simmerE = { <e, b,>8-. q-. r q16 q r8 q-. q4 | }
 simmerF = { <f, c>8-. q-. r q16 q r8 q-. q4 | }
@@ -58,10 +58,10 @@ drumsRound = { \repeat unfold 7 { \groove } \burst \repeat unfold 7 { \heavy } \
 } }
 \score { program = 29 volume = 102 { \time 4/4 \key a \minor \clef bass
   R1 | \guitarVent \repeat unfold 2 { \guitarSulphur \guitarPlume
-  \guitarVent } <e, b,>8 q r <f, c> <e, b,>2~ | q1 |
+  \guitarVent } <e, b,>8 q r <f, c> <e, b,>2~ | <e, b,>1 |
 } }
 \score { program = 91 volume = 78 { \time 4/4 \key a \minor
-  R1*5 | \repeat unfold 2 { R1*8 | \smokePlume R1*4 | } r2 <b e'>~ | q1 |
+  R1*5 | \repeat unfold 2 { R1*8 | \smokePlume R1*4 | } r2 <b e'>~ | <b e'>1 |
 } }
 \score { program = 128 volume = 104 { \time 4/4
   \china4 \china \china \snare8 \snare |

@@ -43,11 +43,11 @@ guitarChorus = {
   <d a d'>1 | <e b e'>1 | <fis, cis fis>1 | \chugFis <b, fis b>1 | <g, d g>1 | <cis gis cis'>1 | \chugFis
 }
 guitarLightning = {
-  <b, fis>1~ | q2 q4 q | <fis, cis>1~ | q2 q4 q | <g, d>1 | <e, b,>1 | <cis gis>1 | q4 q q r |
+  <b, fis>1~ | <b, fis>2 q4 q | <fis, cis>1~ | <fis, cis>2 q4 q | <g, d>1 | <e, b,>1 | <cis gis>1 | q4 q q r |
 }
 
 choirChorus = {
-  <fis' a'>1 | <gis' b'>1 | <a' cis''>1~ | q1 | <fis' b'>1 | <g' b'>1 | <eis' gis'>1 | <fis' a'>1 |
+  <fis' a'>1 | <gis' b'>1 | <a' cis''>1~ | <a' cis''>1 | <fis' b'>1 | <g' b'>1 | <eis' gis'>1 | <fis' a'>1 |
 }
 
 gallop = { \repeat unfold 2 { <\kick \hat>8 \kick16 \kick <\snare \hat>8 \kick16 \kick } | }
@@ -74,10 +74,10 @@ drumsGale = { \strike \repeat unfold 6 { \gale } \thunder }
 \score { program = 30 volume = 90 { \time 4/4 \key fis \minor \clef bass
   <fis, cis>1 | \guitarTeeth \guitarTeeth \guitarVerse \guitarChorus \guitarTeeth \guitarVerse
   \guitarLightning
-  \guitarChorus \guitarTeeth \guitarTeeth <fis, cis>8 q16 q q8 r q2~ | q1 |
+  \guitarChorus \guitarTeeth \guitarTeeth <fis, cis>8 q16 q q8 r q2~ | <fis, cis>1 |
 } }
 \score { program = 52 volume = 76 { \time 4/4 \key fis \minor
-  R1*17 | \choirChorus R1*20 | \choirChorus R1*8 | r2 <fis' cis''>~ | q1 |
+  R1*17 | \choirChorus R1*20 | \choirChorus R1*8 | r2 <fis' cis''>~ | <fis' cis''>1 |
 } }
 \score { program = 128 volume = 102 { \time 4/4
   \thunder \drumsFour \drumsFour \drumsVerse \drumsGale \drumsFour \drumsVerse \drumsGale \drumsGale

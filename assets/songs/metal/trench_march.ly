@@ -57,7 +57,7 @@ drumsRound = { \drumsBoots \repeat unfold 7 { \tramp } \volley \repeat unfold 7 
 
 \score { program = 30 volume = 92 { \tempo 4 = 122 \time 5/4 \key c \minor \clef bass
   r2. r2 | \repeat unfold 2 { \guitarBoots \guitarRanks \guitarHymn } \guitarBoots
-  <des aes>2. <g, d>2 | <c, g, c>8. q16 q4 q2.~ | q2. r2 |
+  <des aes>2. <g, d>2 | <c, g, c>8. q16 q4 q2.~ | <c, g, c>2. r2 |
 } }
 \score { program = 29 volume = 127 { \time 5/4 \key c \minor
   r2. r2 | \repeat unfold 2 { \leadBoots \leadRanks \leadHymn } \leadBoots
@@ -69,7 +69,7 @@ drumsRound = { \drumsBoots \repeat unfold 7 { \tramp } \volley \repeat unfold 7 
 } }
 \score { program = 60 volume = 74 { \time 5/4 \key c \minor
   r2. r2 | \repeat unfold 2 { \repeat unfold 12 { r2. r2 | } \brassHymn } \repeat unfold 4 { r2. r2 | }
-  <des' f'>2. <d' g'>2 | <c' g'>8. q16 q4 q2.~ | q2. r2 |
+  <des' f'>2. <d' g'>2 | <c' g'>8. q16 q4 q2.~ | <c' g'>2. r2 |
 } }
 \score { program = 128 volume = 104 { \time 5/4
   \parade \drumsRound \drumsRound \drumsBoots \volley \snare8. \snare16 \snare4 <\kick \crash>2. | r2. r2 |

@@ -53,10 +53,10 @@ drumsSix = { \repeat unfold 5 { \sway } \dip }
 } }
 \score { program = 0 volume = 88 { \time 12/8 \key ees \major
   \tonic \dominant | \pianoVow \pianoAsk \pianoVow \pianoAnswer \pianoShell \pianoVow
-  \tonic \dominant | <aes c' f'>4. <aes bes f'> <g c' ees'>2.~ | q2. r |
+  \tonic \dominant | <aes c' f'>4. <aes bes f'> <g c' ees'>2.~ | <g c' ees'>2. r |
 } }
 \score { program = 53 volume = 84 { \time 12/8 \key ees \major
-  R1.*7 | \oohVow \oohAnswer \oohShell \oohVow <ees' g'>2. <d' f'> | <f' aes'>2. <g' bes'>~ | q2. r |
+  R1.*7 | \oohVow \oohAnswer \oohShell \oohVow <ees' g'>2. <d' f'> | <f' aes'>2. <g' bes'>~ | <g' bes'>2. r |
 } }
 \score { program = 128 volume = 90 { \time 12/8
   \dip \drumsSix \drumsSix \sway \sway \sway \dip \repeat unfold 5 { \sway } \kick4. \snare <\kick

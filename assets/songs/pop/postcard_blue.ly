@@ -56,14 +56,14 @@ drumsChorus = { \repeat unfold 2 { \repeat unfold 7 { \whirl } \flourish } }
 
 \score { program = 1 volume = 127 { \tempo 4 = 152 \time 3/4 \key aes \major
   R2. | \leadVerse \leadChorus \leadStamp \leadVerse \leadChorus r8 f' aes' bes' des''4 |
-  fes''4 des'' bes' | <c'' ees''>2.~ | q2. |
+  fes''4 des'' bes' | <c'' ees''>2.~ | <c'' ees''>2. |
 } }
 \score { program = 32 volume = 98 { \time 3/4 \key aes \major \clef bass
   aes,2. | \bassVerse \bassChorus \bassStamp \bassVerse \bassChorus des2. | des2. | aes,2.~ | aes,2. |
 } }
 \score { program = 24 volume = 78 { \time 3/4 \key aes \major
   \inAes \guitarVerse \guitarChorus \guitarStamp \guitarVerse \guitarChorus
-  \inDes <aes des' fes'>2. | <aes c' ees'>2.~ | q2. |
+  \inDes <aes des' fes'>2. | <aes c' ees'>2.~ | <aes c' ees'>2. |
 } }
 \score { program = 42 volume = 72 { \time 3/4 \key aes \major \clef bass
   R2.*17 | \celloChorus b2.~ | b2. | bes2.~ | bes2. | aes2. | f2. | g2.~ | g2. | R2.*16 | \celloChorus

@@ -29,13 +29,13 @@ bassVerse = { \hopF \hopC \hopD \hopBes \hopF \hopC \hopG \hopC }
 bassChorus = { \hopBes \hopC \hopA \hopD \hopG \hopC \hopF \hopF }
 bassRush = { des4. des8 r des des4 | ees4. ees8 r ees ees4 | \hopF \hopF }
 
-keysF = { <a c' f'>8. q16~ q8 q r q r q | }
-keysC = { <g c' e'>8. q16~ q8 q r q r q | }
-keysD = { <a d' f'>8. q16~ q8 q r q r q | }
-keysBes = { <bes d' f'>8. q16~ q8 q r q r q | }
-keysG = { <bes d' g'>8. q16~ q8 q r q r q | }
+keysF = { <a c' f'>8. q16~ <a c' f'>8 q r q r q | }
+keysC = { <g c' e'>8. q16~ <g c' e'>8 q r q r q | }
+keysD = { <a d' f'>8. q16~ <a d' f'>8 q r q r q | }
+keysBes = { <bes d' f'>8. q16~ <bes d' f'>8 q r q r q | }
+keysG = { <bes d' g'>8. q16~ <bes d' g'>8 q r q r q | }
 keysVerse = { \keysF \keysC \keysD \keysBes \keysF \keysC \keysG \keysC }
-keysChorus = { \keysBes \keysC <a c' e'>8. q16~ q8 q r q r q | \keysD \keysG \keysC \keysF \keysF }
+keysChorus = { \keysBes \keysC <a c' e'>8. q16~ <a c' e'>8 q r q r q | \keysD \keysG \keysC \keysF \keysF }
 keysRush = { <aes des' f'>1 | <bes ees' g'>1 | \keysF \keysF }
 
 sprinkles = {

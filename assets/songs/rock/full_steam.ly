@@ -38,7 +38,7 @@ chugD = { <d a>4 q8-. q-. q-. q-. q4 | }
 chugE = { <e, b,>4 q8-. q-. q-. q-. q4 | }
 guitarPiston = { \chugA \chugA \chugA <g, d>2 <d a> | }
 guitarVerse = { \chugA \chugA \chugD \chugA \chugA <g, d>1 | <d a>1 | \chugE }
-guitarWhistle = { \repeat unfold 2 { <f, c f>4. q8~ q2 | <g, d g>4. q8~ q2 | \chugA \chugA } }
+guitarWhistle = { \repeat unfold 2 { <f, c f>4. q8~ <f, c f>2 | <g, d g>4. q8~ <g, d g>2 | \chugA \chugA } }
 guitarStoker = { \chugD \chugD \chugA \chugA <f, c f>1 | <g, d g>1 | \chugE \chugE }
 
 organWhistle = { \repeat unfold 2 { <c' f' a'>1 | <d' g' b'>1 | <e' a' c''>1 | r2 r4 <c''' ees'''>8 q | } }

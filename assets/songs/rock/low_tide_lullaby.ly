@@ -39,7 +39,7 @@ pickMoon = { \rockFis \rockCis g8 b d' g' d' b | \rockD \rockB \rockE \rockE }
 organChorus = {
   <fis' a'>2. | <e' a'>2. | <d' fis'>2. | <e' a'>2. | <fis' a'>2. | <f' a'>2. | e'2. | <cis' e'>2. |
 }
-organMoon = { <cis' fis'>2. | <cis' e'>2. | <d' g'>2. | <d' fis'>2. | <d' fis'>2. | <e' gis'>2.~ | q2. | }
+organMoon = { <cis' fis'>2. | <cis' e'>2. | <d' g'>2. | <d' fis'>2. | <d' fis'>2. | <e' gis'>2.~ | <e' gis'>2. | }
 
 lap = { <\kick \hat>8 \hat \hat <\rim \hat> \hat \hat | }
 swell = { <\kick \ride>8 \ride <\kick \ride> <\snare \ride> \ride \ride | }

@@ -29,17 +29,19 @@ bassVerse = { \bassE \bassE \bassGis \bassGis \bassA \bassA \bassB b,8 b, dis fi
 bassPlank = { \bassFis \bassFis \bassGis \bassGis \bassA \bassA \bassB b,4 r r2 | }
 bassChorus = { \bassShout \bassE \bassB a,8 a, a, a, b, b, b, b, | \bassE }
 
-ringShout = { <e, b, e>4. q8~ q4 q | <b, fis b>4. q8~ q4 q | <cis gis cis'>4. q8~ q4 q | <a, e a>4 q q q | }
+ringShout = { <e, b, e>4. q8~ <e, b, e>4 q | <b, fis b>4. q8~ <b, fis b>4 q |
+  <cis gis cis'>4. q8~ <cis gis cis'>4 q | <a, e a>4 q q q | }
 mutedVerse = {
   \repeat unfold 4 { <e, b,>8-. q-. q-. q-. } \repeat unfold 4 { <gis, dis>8-. q-. q-. q-. }
   \repeat unfold 4 { <a, e>8-. q-. q-. q-. } <b, fis>8-. q-. q-. q-. q-. q-. q-. q-. | q4 q q q |
 }
 ringPlank = {
-  <fis, cis>2. q4~ | q2 q4 q | <gis, dis>2. q4~ | q2 q4 q | <a, e>2. q4~ | q2 q4 q | <b, fis>4 q q q |
+  <fis, cis>2. q4~ | <fis, cis>2 q4 q | <gis, dis>2. q4~ | <gis, dis>2 q4 q | <a, e>2. q4~ | <a, e>2 q4 q |
+  <b, fis>4 q q q |
   q4 r r2 |
 }
 ringChorus = {
-  \ringShout <e, b, e>4. q8~ q4 q | <b, fis b>4. q8~ q4 q | <a, e a>4 q <b, fis b> q | <e, b, e>1 |
+  \ringShout <e, b, e>4. q8~ <e, b, e>4 q | <b, fis b>4. q8~ <b, fis b>4 q | <a, e a>4 q <b, fis b> q | <e, b, e>1 |
 }
 
 gangChorus = {
@@ -68,13 +70,13 @@ drumsRound = {
 } }
 \score { program = 30 volume = 88 { \time 4/4 \key e \major \clef bass
   R1 | \repeat unfold 2 { \ringShout \mutedVerse \ringPlank \ringChorus }
-  <cis gis>1~ | q1 | <fis, cis>1~ | q1 | <a, e>1~ | q1 | <b, fis>2 q | q4 q q r | \ringChorus
-  <a, e>4 q <b, fis> q | <e, b, e>4 q q2~ | q1 | R1 |
+  <cis gis>1~ | <cis gis>1 | <fis, cis>1~ | <fis, cis>1 | <a, e>1~ | <a, e>1 | <b, fis>2 q | q4 q q r | \ringChorus
+  <a, e>4 q <b, fis> q | <e, b, e>4 q q2~ | <e, b, e>1 | R1 |
 } }
 \score { program = 53 volume = 80 { \time 4/4 \key e \major
-  R1*21 | \gangChorus R1*20 | \gangChorus <e' gis'>1~ | q1 | <fis' a'>1~ | q1 | <e' a'>1~ | q1 |
-  <dis' fis'>1~ | q1 |
-  \gangChorus a'2 b' | <gis' b'>1~ | q1 | R1 |
+  R1*21 | \gangChorus R1*20 | \gangChorus <e' gis'>1~ | <e' gis'>1 | <fis' a'>1~ | <fis' a'>1 | <e' a'>1~ | <e' a'>1 |
+  <dis' fis'>1~ | <dis' fis'>1 |
+  \gangChorus a'2 b' | <gis' b'>1~ | <gis' b'>1 | R1 |
 } }
 \score { program = 128 volume = 104 { \time 4/4
   \rim4 \rim \rim \rim | \drumsRound \drumsRound \repeat unfold 7 { \bob } \spill \drumsFour \drumsFour

@@ -50,7 +50,7 @@ drumsRound = { \repeat unfold 11 { \stamp } \chain \lean \lean \lean \chain \lea
   R1 | \repeat unfold 2 { \bassHaul \bassVerse \bassHeave } g,2 f, | d,1 |
 } }
 \score { program = 52 volume = 80 { \time 4/4 \key d \minor \clef bass
-  R1*13 | \crewHeave \repeat unfold 2 { <d a>1~ | q2 r | } R1*8 | \crewHeave <g bes>2 <f a> | <d a>1 |
+  R1*13 | \crewHeave \repeat unfold 2 { <d a>1~ | <d a>2 r | } R1*8 | \crewHeave <g bes>2 <f a> | <d a>1 |
 } }
 \score { program = 128 volume = 104 { \time 4/4
   \stamp \drumsRound \drumsRound \chain <\kick \crash>1 |

@@ -23,9 +23,9 @@ bassChorus = {
   \bassD
 }
 
-strumD = { <d a d' fis'>8 q16 q q8 q16 q~ q q q8 q q16 q | }
-strumC = { <c g c' e'>8 q16 q q8 q16 q~ q q q8 q q16 q | }
-strumG = { <d g b d'>8 q16 q q8 q16 q~ q q q8 q q16 q | }
+strumD = { <d a d' fis'>8 q16 q q8 q16 q~ <d a d' fis'> q q8 q q16 q | }
+strumC = { <c g c' e'>8 q16 q q8 q16 q~ <c g c' e'> q q8 q q16 q | }
+strumG = { <d g b d'>8 q16 q q8 q16 q~ <d g b d'> q q8 q q16 q | }
 strumVerse = { \repeat unfold 2 { \strumD \strumC \strumG \strumD } }
 strumChorus = {
   \strumG \strumD \strumG <e a cis' e'>8 q16 q q8 q q4 q | <fis b d' fis'>8 q16 q q8 q q4 q | \strumC

@@ -29,14 +29,17 @@ harpDeep = {
 }
 
 seaWings = {
-  <g' bes' ees''>2.~ q4. | <a' c'' f''>2.~ q4. | <aes' c'' ees''>2.~ q4. | <g' bes' ees''>2.~ q4. |
-  <bes' ees'' g''>2.~ q4. | <c'' f'' a''>2.~ q4. |
+  <g' bes' ees''>2.~ <g' bes' ees''>4. | <a' c'' f''>2.~ <a' c'' f''>4. |
+  <aes' c'' ees''>2.~ <aes' c'' ees''>4. | <g' bes' ees''>2.~ <g' bes' ees''>4. |
+  <bes' ees'' g''>2.~ <bes' ees'' g''>4. | <c'' f'' a''>2.~ <c'' f'' a''>4. |
 }
-seaOnward = { <c'' ees'' aes''>2.~ q4. | <bes' d'' f''>2.~ q4. | }
-seaLanding = { <c'' f'' aes''>2. <bes' d'' f''>4. | <g' bes' ees''>2.~ q4. | }
+seaOnward = { <c'' ees'' aes''>2.~ <c'' ees'' aes''>4. | <bes' d'' f''>2.~ <bes' d'' f''>4. | }
+seaLanding = { <c'' f'' aes''>2. <bes' d'' f''>4. | <g' bes' ees''>2.~ <g' bes' ees''>4. | }
 seaDeep = {
-  <g c' ees'>2.~ q4. | <aes c' ees'>2.~ q4. | <g bes ees'>2.~ q4. | <f bes d'>2.~ q4. |
-  <g c' ees'>2.~ q4. | <aes c' f'>2.~ q4. | <bes des' ges'>2.~ q4. | <bes d' f'>2.~ q4. |
+  <g c' ees'>2.~ <g c' ees'>4. | <aes c' ees'>2.~ <aes c' ees'>4. | <g bes ees'>2.~ <g bes ees'>4. |
+  <f bes d'>2.~ <f bes d'>4. |
+  <g c' ees'>2.~ <g c' ees'>4. | <aes c' f'>2.~ <aes c' f'>4. | <bes des' ges'>2.~ <bes des' ges'>4. |
+  <bes d' f'>2.~ <bes d' f'>4. |
 }
 
 bassWings = { ees,2. bes,4. | ees,2. f,4. | aes,2. aes,4. | ees,2. bes,4. | ees,2. g,4. | f,2. f,4. | }
@@ -65,8 +68,9 @@ calmLine = { \repeat unfold 4 { <\kick \triangle>2. r4. | \kick2. \floorTom4 \fl
   ees8 bes g' ees''2. |
 } }
 \score { program = 48 volume = 32 { \time 9/8 \key ees \major
-  <f' bes'>2.~ q4. | \seaWings \seaOnward \seaWings \seaLanding \seaDeep \seaWings \seaLanding \seaDeep
-  \seaWings \seaLanding <ges' b' ees''>2.~ q4. | <aes' des'' f''>2.~ q4. | <bes' ees'' g''>2.~ q4. |
+  <f' bes'>2.~ <f' bes'>4. | \seaWings \seaOnward \seaWings \seaLanding \seaDeep \seaWings \seaLanding \seaDeep
+  \seaWings \seaLanding <ges' b' ees''>2.~ <ges' b' ees''>4. | <aes' des'' f''>2.~ <aes' des'' f''>4. |
+  <bes' ees'' g''>2.~ <bes' ees'' g''>4. |
 } }
 \score { program = 43 volume = 82 { \time 9/8 \key ees \major \clef bass
   bes,2. bes,4. | \bassWings \bassOnward \bassWings \bassLanding \bassDeep \bassWings \bassLanding \bassDeep

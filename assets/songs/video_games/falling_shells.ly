@@ -43,7 +43,8 @@ reedsDrop = {
 reedsStack = {
   \pahBes \pahBes \pahF \pahF \pahC \pahC \pahF \pahBes \pahC \pahC \pahBes \pahBes \pahA \pahA \pahD \pahD
 }
-reedsClear = { <aes c' ees'>2 | <c' ees'>2 | <g bes d'>2~ | q2 | <aes c' ees'>2~ | q2 | \pahD \pahD }
+reedsClear = { <aes c' ees'>2 | <c' ees'>2 | <g bes d'>2~ | <g bes d'>2 | <aes c' ees'>2~ | <aes c' ees'>2 |
+  \pahD \pahD }
 
 polka = { \kick8 \hat <\kick \snare> \hat | }
 drumsRow = { \repeat unfold 7 { \polka } \snare16 \snare \snare8 <\kick \tambourine>4 | }
@@ -59,7 +60,7 @@ drumsClear = { \repeat unfold 7 { \kick4 \clap | } \snare16 \snare \snare \snare
 } }
 \score { program = 21 volume = 90 { \time 2/4 \key g \minor
   \pahG \pahG \reedsDrop \reedsStack \reedsDrop \reedsClear \reedsStack \reedsDrop \reedsClear
-  <bes d' g'>4 <a d' fis'> | <bes d' g'>2~ | q2 |
+  <bes d' g'>4 <a d' fis'> | <bes d' g'>2~ | <bes d' g'>2 |
 } }
 \score { program = 128 volume = 95 { \time 2/4
   \polka \polka \repeat unfold 6 { \drumsRow } \drumsClear \repeat unfold 4 { \drumsRow } \drumsClear

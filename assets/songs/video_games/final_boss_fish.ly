@@ -33,14 +33,17 @@ bassHero = {
 }
 bassRage = { \bassC \bassB \bassC \bassFis }
 
-organAlarm = { <b d' f'>2~ q4. | <bes cis' e'>2~ q4. | <g cis' e'>2~ q4. | <ais cis' fis'>4 q q4. | }
+organAlarm = { <b d' f'>2~ <b d' f'>4. | <bes cis' e'>2~ <bes cis' e'>4. | <g cis' e'>2~ <g cis' e'>4. |
+  <ais cis' fis'>4 q q4. | }
 organB = { <b d' fis'>4 r q4. | }
 organC = { <c' e' g'>4 r q4. | }
 organFis = { <ais cis' fis'>4 r q4. | }
 organJaws = { \organB <b d' f'>4 r q4. | \organB \organC \organB <b e' g'>4 r q4. | \organFis \organB }
 organHero = {
-  <b e' g'>2~ q4. | <cis' e' a'>2~ q4. | <d' fis' a'>2~ q4. | <d' g' b'>2~ q4. |
-  <e' g' b'>2~ q4. | <cis' eis' gis'>2~ q4. | <cis' fis' ais'>2~ q4. | q4 q r4. |
+  <b e' g'>2~ <b e' g'>4. | <cis' e' a'>2~ <cis' e' a'>4. | <d' fis' a'>2~ <d' fis' a'>4. |
+  <d' g' b'>2~ <d' g' b'>4. |
+  <e' g' b'>2~ <e' g' b'>4. | <cis' eis' gis'>2~ <cis' eis' gis'>4. | <cis' fis' ais'>2~ <cis' fis' ais'>4. |
+  q4 q r4. |
 }
 organRage = { \organC \organB \organC \organFis }
 
@@ -59,7 +62,7 @@ drumsAlarm = { \repeat unfold 3 { <\kick \china>4 \floorTom <\kick \snare>4. | }
 } }
 \score { program = 19 volume = 80 { \time 7/8 \key b \minor
   \organAlarm \organJaws \organJaws \organHero \organRage \organAlarm \organJaws \organHero
-  <b dis' fis'>4 q q4.~ | q2~ q4. |
+  <b dis' fis'>4 q q4.~ | <b dis' fis'>2~ <b dis' fis'>4. |
 } }
 \score { program = 128 volume = 92 { \time 7/8
   \drumsAlarm \repeat unfold 7 { \drumsLine } \drumsAlarm \repeat unfold 4 { \drumsLine }

@@ -35,7 +35,7 @@ harpLocks = {
 }
 harpTreasure = { \harpDes \harpEes \harpDes \harpEes \harpGes \harpDes \harpG \harpC }
 choirTreasure = {
-  <f' aes'>2. | <g' bes'>2. | <f' aes'>2. | <ees' g'>2. | <des' ges'>2. | <des' f'>2.~ | q2. | <c' e'>2. |
+  <f' aes'>2. | <g' bes'>2. | <f' aes'>2. | <ees' g'>2. | <des' ges'>2. | <des' f'>2.~ | <des' f'>2. | <c' e'>2. |
 }
 
 drips = {
@@ -57,7 +57,7 @@ jingle = { \repeat unfold 7 { \kick4 \tambourine \tambourine | } \lowTom8 \lowTo
   \harpGes \harpC f8 a c' f' a' c'' | <f' a' c''>2. |
 } }
 \score { program = 52 volume = 82 { \time 3/4 \key f \minor
-  R2.*25 | \choirTreasure R2.*16 | \choirTreasure R2.*10 | <f' a'>2.~ | q2. |
+  R2.*25 | \choirTreasure R2.*16 | \choirTreasure R2.*10 | <f' a'>2.~ | <f' a'>2. |
 } }
 \score { program = 128 volume = 100 { \time 3/4
   \triangle2. | \drips \drips \jingle \jingle \drips \jingle \jingle \drips \floorTom2. | \floorTom2. |

@@ -99,10 +99,10 @@ TEST(Chord, ACloneKeepsAllThatWasWrittenAndSharesNothing) {
   EXPECT_EQ(noteOf(copy).getTieNext(), nullptr);
 }
 
-TEST(Chord, ARepetitionDropsBendsTiesMarksAndVoice) {
+TEST(Chord, ARepetitionDropsBendsMarksAndVoice) {
   const auto again = ornateChord()->repeated();
   EXPECT_EQ(again->lily(false, false),
-            R"(\times 2/3 {<\slide #5 \deadNote \harmonic \palmMute cis'\laissezVibrer -3\2 e' >8.:16  })");
+            R"(\times 2/3 {<\slide #5 \deadNote \harmonic \palmMute cis'\laissezVibrer -3\2~ e' >8.:16  })");
   EXPECT_EQ(again->voice, 0u);
 }
 
