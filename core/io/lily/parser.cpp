@@ -102,6 +102,11 @@ void Parser::skipped_element() {
   lilypond_single();
 }
 
+/// The element that a command stands before. Inside a chord that is the next note, which the chord reads.
+void Parser::following_element(bool after_note) {
+  if (!after_note) lilypond_single();
+}
+
 bool Parser::any_rule() {
   if (context()) return true;
   if (!markup_mode_ && (note() || rest() || chord() || assign())) return true;

@@ -60,6 +60,7 @@ class Parser {
   void lilypond();
   void lilypond_single();
   void skipped_element();
+  void following_element(bool after_note);
   bool any_rule();
   void simultaneous_music();
   void expect_closer(std::string_view closer);
@@ -104,7 +105,7 @@ class Parser {
   bool prefixed_sign();
   bool mark_sign(bool after_note, bool prefixed);
   bool plain_word(bool after_note, bool prefixed);
-  void slur(bool Beat::*end);
+  void slur(bool Beat::*end, bool after_note);
   void tie(bool after_note);
   void tremolo();
   Note* note_to_mark(const std::string& missing);

@@ -112,7 +112,7 @@ struct Parser::Vocabulary {
         "downmordent trill turn reverseturn",
         [](Parser& p, const Call& call) {
           p.add_direction(DirectionType::Ornament, true, call.word);
-          if (!call.after_note) p.lilypond_single();
+          p.following_element(call.after_note);
         });
     add("arpeggio", [](Parser& p) {
       p.add_direction(DirectionType::Arpeggio, true, "", static_cast<uint8_t>(p.out_.arpeggio_direction));
@@ -188,7 +188,7 @@ struct Parser::Vocabulary {
       p.in_.eat_blank();
       if (p.in_.equal("\\")) p.markup(true, call.after_note);
       p.in_.get_string(true);
-      p.lilypond_single();
+      p.following_element(call.after_note);
     });
   }
 
@@ -231,7 +231,7 @@ void Parser::read_dropped(const DroppedCommands& dropped, const Call& call) {
           raise_exception(std::string(dropped.missingBlock));
         break;
       case Operand::Element:
-        lilypond_single();
+        following_element(call.after_note);
         break;
       case Operand::SkippedElement:
         skipped_element();

@@ -31,7 +31,11 @@ bool Parser::assign() {
     handle_tuning();
   } else {
     const size_t value = in_.cursor();
+    const bool is_number = is_digit(in_.peek());
+    const NoteDuration in_force = current_duration_;
     skipped_element();
+    // The number in "opus = 27" reads like a duration, but it is not the value of the notes to come.
+    if (is_number) current_duration_ = in_force;
     // Files define these two for engraving; the reader's own commands must keep working.
     if (key != "deadNote" && key != "palmMute") in_.text().define(*name, value, in_.cursor());
   }

@@ -154,8 +154,8 @@ void Parser::finish_chord(std::unique_ptr<Chord> chord) {
   chord->grace = grace_;
   if (std::exchange(hammer_next_, false)) {
     chord->slurBegins = hammer_open_ = true;
-  } else {
-    chord->slurEnds = std::exchange(hammer_open_, false);
+  } else if (std::exchange(hammer_open_, false)) {
+    chord->slurEnds = true;
   }
   current_chord_ = chord.get();
   out_.addChord(std::move(chord), std::exchange(slide_next_, false));

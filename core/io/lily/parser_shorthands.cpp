@@ -61,9 +61,9 @@ void Parser::markup_word(bool allow_block) {
 /// The signs that mean the same with and without a prefix.
 bool Parser::sign(bool after_note) {
   if (in_.equal_eat('(') || in_.equal_eat("\\(")) {
-    slur(&Beat::slurBegins);
+    slur(&Beat::slurBegins, after_note);
   } else if (in_.equal_eat(')') || in_.equal_eat("\\)")) {
-    slur(&Beat::slurEnds);
+    slur(&Beat::slurEnds, after_note);
   } else if (const char factor = in_.peek(); in_.eat_one_of("*/")) {
     required_integer(std::string("Expected int after ") + factor);
   } else if (in_.equal_eat('~')) {
@@ -126,9 +126,10 @@ bool Parser::plain_word(bool after_note, bool prefixed) {
 }
 
 /// The element after a slur sign is read with it, so that the sign alone is never a branch of "<< >>".
-void Parser::slur(bool Beat::*end) {
-  if (Beat* beat = out_.last_beat(); beat && !out_.skip) beat->*end = true;
-  lilypond_single();
+void Parser::slur(bool Beat::*end, bool after_note) {
+  Beat* beat = out_.in_chord ? current_chord_ : out_.last_beat();
+  if (beat && !out_.skip) beat->*end = true;
+  following_element(after_note);
 }
 
 void Parser::tie(bool after_note) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/base/files.h"
+#include "core/base/limits.h"
 #include "core/io/lily/lily_reader.h"
 #include "tests/core/io/reading.h"
 #include "tests/support/log_capture.h"
@@ -27,7 +28,17 @@ TEST(LilyVariables, StandForTheirText) {
       {R"(x = { \x c } \x)", "48@0"},
       {"x = { c\n d } % \\x\n %{ \\x %} \\x", "48@0 50@1"},
       {R"(twice = #(define-music-function (a b) (x? y?) #{ c c #}) \twice d e f)", "48@0 48@1 53@2"},
+      {R"(deadNote = { e } \deadNote c)", "48@0"},
+      {R"(\header { opus = 27 } short = 8 c d\short e)", "48@0 50@1 52@1.5"},
   });
+}
+
+// The text is expanded a chunk at a time.
+TEST(LilyVariables, AreFoundWhereverTheyStand) {
+  for (size_t width = 1; width < 140; ++width) {
+    const std::string gap(width, ' ');
+    expectNotes({{gap + R"(one = { c }two = { \one)" + gap + R"(d }\two\one)", "48@0 50@1 48@2"}});
+  }
 }
 
 TEST(LilyVariables, SomeNamesSetThePartOrTheStaff) {
@@ -80,6 +91,12 @@ TEST(LilyLimits, HostileTextsEndAtANamedLimit) {
       {repeated("q", 20000), "read twice"},
   };
   for (const auto& [text, limit] : cases) EXPECT_THAT(errorOf(text), HasSubstr(limit)) << text.substr(0, 40);
+}
+
+TEST(LilyLimits, AFloodOfWarningsIsCutShort) {
+  const LogCapture log;
+  EXPECT_EQ(notesOf(repeated(R"(\foo )", 2 * limits::kMaxTextWarnings) + "c"), "48@0");
+  EXPECT_EQ(log.warnings().size(), limits::kMaxTextWarnings);
 }
 
 TEST(LilyLimits, LoopsEndWhereNothingCanBeRead) {

@@ -69,6 +69,15 @@ TEST(LilyStructure, BlocksAndContextsPlaceTheirMusic) {
   EXPECT_TRUE(convert_from_single_lily("", "")->getStaffs().empty());
 }
 
+TEST(LilyStructure, EachBranchIsAVoiceOfItsOwn) {
+  const auto part = convert_from_single_lily(R"(c << d { e \new Voice f } >> g)", "");
+  std::vector<unsigned> voices;
+  for (const auto& placed : part->getStaffs().at(0)->getDrawables()) {
+    voices.push_back(placed.element->as<Beat>()->voice);
+  }
+  EXPECT_THAT(voices, ElementsAre(1, 2, 3, 4, 1));
+}
+
 TEST(LilyStructure, RepeatsAreWrittenOutInTime) {
   expectNotes({
       {R"(\repeat unfold 3 { c d } e)", "48@0 50@1 48@2 50@3 48@4 50@5 52@6"},
@@ -110,6 +119,19 @@ TEST(LilyMarks, GoToTheirNoteBeatOrTick) {
       {R"(\grace { d16 r } \afterGrace c4 e8 r)", R"(\grace { <d >16} <c >4@0 r8@1)"},
       {R"(\markup x c \markup { a \bold { b } "c d" })", R"(<c >4@0 ^"abc d"@0)"},
       {R"(c \tag #'texts \markup { la } \tag #'other { d })", R"(<c >4@0 -\tag #'texts ^\markup {"la"}@0)"},
+      {R"(c \fret-diagram #"Am;xo221o" d \fret-diagram #"s:1;6-x;G;5-2;")",
+       R"(<c >4@0 -\fret-diagram #"Am;x02210"@0 <d >4@1 -\fret-diagram #"G;6-x;5-2"@1)"},
+      {R"(c\sustainOn \arpeggioArrowDown d\arpeggio \cadenzaOn e)",
+       R"(<c >4\sustainOn@0 <d >4\arpeggioArrowDown \arpeggio@1 \cadenzaOn <e >4 \cadenzaOff@2)"},
+  });
+}
+
+TEST(LilyMarks, InsideAChordTakeNoNoteOutOfIt) {
+  expectElements({
+      {"r <c( e> <d f)>8", "r4@0 <c e >4(@1 <d f >8)@2"},
+      {R"(<c \tweak color #red e>2 g)", "<c e >2@0 <g >2@2"},
+      {R"(<\footnote #'(1 . 1) c e\trill g>)", R"(<c e g >4\trill@0)"},
+      {R"(c <d_soft f>)", R"(<c >4@0 ^"soft"@1 <d f >4@1)"},
   });
 }
 
@@ -186,6 +208,15 @@ TEST(LilyErrors, SyntaxErrorsSayWhatIsWrong) {
       {R"(\tempo 4 96)", "Expected ="},
       {R"(\repeat twice c)", "Unexpected repeat:twice"},
       {R"(\alternative { c >>)", "Error in alternative group"},
+      {"#{ c }", "expected #} in lilypond_single"},
+      {R"(\laissezVibrer)", "laissezVibrer: no last note"},
+      {R"(\bendAfter #1)", "bendAfter: No last note defined"},
+      {R"(\repeat volta c)", "Expected int after repeat type"},
+      {R"(\alternative c)", "error in beg alternative group"},
+      {R"(\tempo 4 = fast)", "tempo expected int"},
+      {R"(\override a b c d)", "expected = or { in override"},
+      {R"(\change Staff up)", "expected = in change cmd"},
+      {R"(\scaleDurations 2 c)", "Excepted ratio after scaleDurations"},
       {R"(\chordmode c)", "unexpected chordmode (no block)"},
   };
   for (const auto& [text, message] : cases) EXPECT_EQ(errorOf(text), message) << text;

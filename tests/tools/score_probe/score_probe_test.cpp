@@ -36,4 +36,13 @@ TEST(ScoreProbe, AFailureLeavesStandardOutputEmpty) {
   EXPECT_THAT(probe("load", ""), ElementsAre("exit 1"));
 }
 
+TEST(ScoreProbe, SaysOnStandardErrorWhyNothingWasLoaded) {
+  const test::TempFolder folder;
+  save_whole_file(folder / "song.ly", "{ c");
+  test::ChildProcess program(
+      {"sh", "-c", R"("$@" 2>"$0")", folder / "errors", SCORE_PROBE, "load", folder / "song.ly"});
+  EXPECT_EQ(program.wait(), 1);
+  EXPECT_THAT(read_whole_file(folder / "errors"), HasSubstr("song.ly: expected }"));
+}
+
 }  // namespace
