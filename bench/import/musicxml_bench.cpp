@@ -4,7 +4,6 @@
 //   musicxml_bench FILE [benchmark options]
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +11,7 @@
 #include <iostream>
 #include <pugixml.hpp>
 
+#include "bench/warm_heap.h"
 #include "core/base/files.h"
 #include "core/base/log.h"
 #include "core/import/musicxml/music_xml.h"
@@ -74,9 +74,7 @@ void ImportAndDraw(benchmark::State& state, const std::string& text) {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  // The heap keeps its pages between rounds; otherwise page faults would be most of a parse.
-  mallopt(M_MMAP_MAX, 0);
-  mallopt(M_TRIM_THRESHOLD, -1);
+  keepHeapWarm();
   setLogSink([](LogLevel, const std::string&) {});
 
   const std::string text = argc == 2 ? read_whole_file(argv[1]) : "";

@@ -2,10 +2,10 @@
 // what 10,000 notes in 100 do.
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <string>
 
+#include "bench/warm_heap.h"
 #include "core/io/lily/lily_reader.h"
 
 namespace {
@@ -50,10 +50,7 @@ BENCHMARK(ReadAndSetUp)->ArgName("variables")->Arg(100)->Arg(1000)->Unit(benchma
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Left alone, the heap keeps the pages of a small song between rounds and hands back those of a large one,
-  // so only the large one would pay for page faults.
-  mallopt(M_MMAP_MAX, 0);
-  mallopt(M_TRIM_THRESHOLD, -1);
+  keepHeapWarm();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
 }

@@ -1,8 +1,8 @@
 // Layout and drawing must grow in step with the song: 100,000 notes may cost 13 times what 10,000 do.
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
+#include "bench/warm_heap.h"
 #include "core/io/lily/lily_reader.h"
 #include "core/score/scores.h"
 #include "tests/support/score_svg/score_svg.h"
@@ -10,10 +10,7 @@
 namespace {
 
 void layoutAndDraw(benchmark::State& state) {
-  // Left alone, the allocator keeps the pages of a small run for the next one but returns those of a large
-  // run, so that only the large one would pay for fresh pages each time.
-  mallopt(M_TRIM_THRESHOLD, 1 << 30);
-  mallopt(M_MMAP_MAX, 0);
+  keepHeapWarm();
 
   constexpr int kNotesInBar = 10;
   std::string text = "{ \\key d \\major ";

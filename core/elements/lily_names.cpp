@@ -4,13 +4,13 @@
 #include <string_view>
 
 #include "core/base/numbers.h"
+#include "core/elements/pitches.h"
 
 namespace marlo {
 namespace {
 
 constexpr std::string_view kLetterOfStep = "cdefgab";
 constexpr std::string_view kLetterOfPitchClass = "ccddeffggaab";
-constexpr int kUnmarkedOctave = 4;
 
 std::string spell(char letter, int octaveMarks, int accidentals) {
   std::string name(1, letter);

@@ -7,15 +7,14 @@
 #include "core/base/text.h"
 #include "core/elements/chord.h"
 #include "core/elements/lily_names.h"
+#include "core/elements/pitches.h"
 
 namespace marlo {
 namespace {
 
-constexpr std::array<uint8_t, 7> kSemitoneOfStep = {0, 2, 4, 5, 7, 9, 11};
 constexpr std::array<uint8_t, 12> kStepWithSharps = {0, 0, 1, 1, 2, 3, 3, 4, 4, 5, 5, 6};
 constexpr std::array<uint8_t, 12> kStepWithFlats = {0, 1, 1, 2, 2, 3, 4, 4, 5, 5, 6, 6};
 constexpr int kHighestFret = 20;
-constexpr int kUnmarkedOctave = 4;
 
 void spell(Note& note, int midi, const std::array<uint8_t, 12>& steps) {
   // Kept to 8 bits like getValue, so that moving a note there and back gives the same note.

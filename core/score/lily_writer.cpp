@@ -9,13 +9,13 @@
 #include "core/base/error.h"
 #include "core/base/limits.h"
 #include "core/elements/lily_names.h"
+#include "core/elements/pitches.h"
 #include "core/elements/rest.h"
 #include "core/score/score.h"
 
 namespace marlo {
 namespace {
 
-constexpr int kMiddleC = 60;
 constexpr std::array<std::string_view, 4> kVoiceCommands = {"\\voiceOne ", "\\voiceTwo ", "\\voiceThree ",
                                                             "\\voiceFour "};
 

@@ -9,6 +9,7 @@
 #include "core/elements/chord.h"
 #include "core/elements/key_change.h"
 #include "core/elements/key_signature_change.h"
+#include "core/elements/pitches.h"
 #include "core/elements/rest.h"
 #include "core/elements/tempo_change.h"
 #include "core/elements/time_change.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr uint8_t kDrumChannel = 9;
 constexpr uint8_t kVolumeController = 7;
-constexpr int kMiddleC = 60;
 constexpr double kBassClefBelow = 55;
 constexpr double kTwoStavesFromSpread = 10;
 constexpr uint32_t kFastestMarkedTempo = 399;
@@ -213,7 +213,7 @@ void Convert::addNote(Part& part, uint8_t pitch, const Package& note, double end
   written.loadFromMidi(pitch);
   written.setVelocity(part.volume * note.velocity / marlo::Note::kFullVelocity);
   const auto& staves = part.score->getStaffs();
-  add(pitch >= kMiddleC ? *staves.front() : *staves.back(), std::move(chord), note.position);
+  add(pitch >= marlo::kMiddleC ? *staves.front() : *staves.back(), std::move(chord), note.position);
 }
 
 void Convert::addToEveryStaff(const marlo::Drawable& element, double position) {

@@ -20,12 +20,14 @@ bool is_note_value(int64_t base, int64_t dots) {
 bool scale_written_length(NoteDuration& value, int64_t numerator, int64_t denominator) {
   if (numerator < 0 || denominator <= 0) return false;
   const int64_t common = std::gcd(numerator, denominator);
+  numerator /= common;
+  denominator /= common;
   // A value with n dots is 2^(n + 1) - 1 ticks long at its own resolution. The tuplet's denominator goes
   // into both numbers, so that the resolution still holds the length once the ratio is applied.
   const double tuplet = value.getTimes().isSet() ? value.getTimes().denominator : 1;
   const double halvings = static_cast<double>(1 << value.getDots());
-  const double ticks = (2 * halvings - 1) * tuplet * static_cast<double>(numerator / common);
-  const double resolution = value.getBase() * halvings * tuplet * static_cast<double>(denominator / common);
+  const double ticks = (2 * halvings - 1) * tuplet * static_cast<double>(numerator);
+  const double resolution = value.getBase() * halvings * tuplet * static_cast<double>(denominator);
   if (ticks > limits::kMaxTick || resolution > limits::kMaxTick) return false;
   value.setTicks(static_cast<unsigned>(ticks), static_cast<unsigned>(resolution));
   return true;

@@ -100,7 +100,7 @@ void Parser::markup(bool first, bool after_note) {
 std::string Parser::markup_text() {
   const size_t start = markup_text_.size();
   read_markup();
-  const std::string text = out_.skip ? "" : markup_text_.substr(start);
+  std::string text = out_.skip ? "" : markup_text_.substr(start);
   out_.countText(text);
   if (!markup_mode_) markup_text_.resize(start);
   return text;

@@ -6,13 +6,12 @@
 #include "core/base/text.h"
 #include "core/base/tunings.h"
 #include "core/chords/fret_diagram.h"
+#include "core/elements/pitches.h"
 #include "core/io/lily/parser.h"
 #include "core/io/lily/scoped_value.h"
 
 namespace marlo {
 namespace {
-
-constexpr int kMiddleC = 60;
 
 /// The number that `text` begins with; 0 when there is none.
 float leadingFloat(std::string_view text) {

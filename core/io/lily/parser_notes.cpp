@@ -2,6 +2,7 @@
 #include <array>
 
 #include "core/base/error.h"
+#include "core/elements/pitches.h"
 #include "core/elements/rest.h"
 #include "core/io/lily/parser.h"
 #include "core/io/lily/scoped_value.h"
@@ -9,8 +10,6 @@
 namespace marlo {
 namespace {
 
-/// The octave of a name without marks: the one below middle C.
-constexpr int kUnmarkedOctave = 4;
 /// The last whose pitches fit the eight bits of a note.
 constexpr int kHighestOctave = 20;
 constexpr int kTritone = 6;
@@ -18,10 +17,7 @@ constexpr size_t kExcerptBytes = 40;
 
 }  // namespace
 
-int Parser::Pitch::natural() const {
-  constexpr std::array kSemitoneOfStep = {0, 2, 4, 5, 7, 9, 11};
-  return kSemitoneOfStep[static_cast<size_t>(step)] + 12 * octave;
-}
+int Parser::Pitch::natural() const { return kSemitoneOfStep[static_cast<size_t>(step)] + 12 * octave; }
 
 /// A note name with its accidentals, octave marks and octave check.
 std::optional<Parser::Pitch> Parser::pitch() {

@@ -4,6 +4,7 @@
 #include "core/elements/key_signature_change.h"
 #include "core/elements/lily_names.h"
 #include "core/elements/lyrics.h"
+#include "core/elements/pitches.h"
 #include "core/elements/rhythm_mark.h"
 #include "core/elements/section.h"
 #include "core/elements/tempo_change.h"
@@ -12,8 +13,6 @@
 
 namespace marlo {
 namespace {
-
-constexpr int kMiddleC = 60;
 
 constexpr auto kModesReadAsMajor =
     std::to_array<std::string_view>({"\\major", "\\m_major", "\\default", "\\bayati", "\\dorian"});
