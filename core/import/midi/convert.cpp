@@ -5,7 +5,6 @@
 
 #include "core/base/error.h"
 #include "core/base/limits.h"
-#include "core/base/tunings.h"
 #include "core/elements/chord.h"
 #include "core/elements/key_change.h"
 #include "core/elements/key_signature_change.h"
@@ -13,6 +12,7 @@
 #include "core/elements/rest.h"
 #include "core/elements/tempo_change.h"
 #include "core/elements/time_change.h"
+#include "core/import/program_tuning.h"
 #include "core/score/staff.h"
 
 using marlo::Staff;
@@ -61,17 +61,14 @@ class TrackClock {
 
 void setProgram(marlo::Score& part, uint8_t program) {
   part.setProgram(program);
-  const bool isGuitar = program >= 24 && program <= 31;
-  const bool isBass = program >= 32 && program <= 39;
-  if (!isGuitar && !isBass) return;
-  for (const auto& staff : part.getStaffs())
-    staff->setTuning(isGuitar ? DEFAULT_GUITAR_TUNING : DEFAULT_BASS_TUNING);
+  if (const std::vector<int>* tuning = marlo::tuningOfProgram(program)) {
+    for (const auto& staff : part.getStaffs()) staff->setTuning(*tuning);
+  }
 }
 
 void fillGapsWithRests(Staff& staff) {
-  const auto firstVoice = staff.getVoices().upper_bound(0);
-  if (firstVoice == staff.getVoices().end()) return;
-  const uint32_t voice = *firstVoice;
+  if (staff.getVoices().empty()) return;
+  const uint32_t voice = *staff.getVoices().begin();
   const uint32_t resolution = staff.getResolution();
 
   uint64_t end = 0;
@@ -113,7 +110,8 @@ Convert::Convert(const Midi& midi)
   for (const Track& track : midi.tracks) {
     std::vector<Part>& parts = partsOfTrack.emplace_back();
     const bool byChannel = midi.format == 0;
-    for (uint8_t channel = 0; channel <= (byChannel ? track.highestChannel : 0); ++channel) {
+    const uint8_t lastChannel = byChannel ? track.highestChannel : 0;
+    for (uint8_t channel = 0; channel <= lastChannel; ++channel) {
       if (auto part = makePart(track, byChannel ? std::optional(channel) : std::nullopt))
         parts.push_back(*part);
     }
@@ -184,14 +182,18 @@ void Convert::handle_midi_event(const TrackEvent& event, Part& part, double posi
 }
 
 void Convert::handle_note_on(const TrackEvent& event, Part& part, double position) {
-  handle_note_off(event, part, position);
-  part.openNotes[{event.channel, event.data1}] = {event.data2, position};
+  const auto [open, isNew] = part.openNotes.try_emplace({event.channel, event.data1});
+  if (!isNew) addNote(part, event.data1, open->second, position);
+  open->second = {event.data2, position, !isNew};
 }
 
 void Convert::handle_note_off(const TrackEvent& event, Part& part, double position) {
-  if (const auto open = part.openNotes.extract({event.channel, event.data1})) {
-    addNote(part, event.data1, open.mapped(), position);
-  }
+  const auto open = part.openNotes.find({event.channel, event.data1});
+  if (open == part.openNotes.end()) return;
+  // Within one tick, a file may put the end of a note after the start of the next on the same key.
+  if (std::exchange(open->second.struckAgain, false) && open->second.position == position) return;
+  addNote(part, event.data1, open->second, position);
+  part.openNotes.erase(open);
 }
 
 void Convert::handle_meta_event(const TrackEvent& event, double position) {

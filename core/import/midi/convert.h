@@ -31,6 +31,8 @@ class Convert {
   struct Package {
     uint8_t velocity;
     double position;
+    /// It cut off a note on the same key, whose note-off may still come.
+    bool struckAgain;
   };
 
   /// The part that one track, or one channel of it, becomes.

@@ -25,8 +25,8 @@ constexpr auto kModeIsMajor =
     std::to_array<Word<bool>>({{"major", true}, {"minor", false}, {"(Unknown)", false}, {"none", false}});
 constexpr auto kClefOfSign = std::to_array<Word<std::string_view>>(
     {{"G", "G"}, {"F", "F"}, {"C", "C"}, {"TAB", "tab"}, {"percussion", "percussion"}, {"none", ""}});
-/// From two octaves down to two octaves up.
-constexpr auto kOctaveMarks = std::to_array<std::string_view>({"_15", "_8", "", "^8", "^15"});
+constexpr auto kOctavesOfMark =
+    std::to_array<Word<int>>({{"_15", -2}, {"_8", -1}, {"", 0}, {"^8", 1}, {"^15", 2}});
 
 void warnOfWord(const char* complaint) { MARLO_WARNING(complaint); }
 
@@ -76,8 +76,10 @@ void parse_clef(ScoreTree& part, Node node) {
                intInto("clef-octave-change", octaves), passOver("line"), unhandled(" in clef"));
   if (sign.empty()) return;
   std::string name(sign);
-  if (octaves >= -2 && octaves <= 2) {
-    name += kOctaveMarks[static_cast<size_t>(octaves + 2)];
+  const auto mark = std::find_if(kOctavesOfMark.begin(), kOctavesOfMark.end(),
+                                 [&](const Word<int>& word) { return word.meaning == octaves; });
+  if (mark != kOctavesOfMark.end()) {
+    name += mark->text;
   } else {
     MARLO_WARNING("NOT HANDLE OCTACHANGE");
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/base/numbers.h"
+#include "core/chords/chord_name.h"
 #include "core/chords/fret_diagram.h"
 #include "core/elements/direction.h"
 #include "core/elements/tempo_change.h"
@@ -36,9 +37,17 @@ void parse_directiontype(ScoreTree& part, Node node) {
                         "other-direction"));
 }
 
-std::string rootName(Node root) {
+/// At concert pitch, like the notes of the staff.
+std::string rootName(Node root, const StaffTree& tree) {
   std::string step = valueText(root.child("root-step"));
   const int alter = get_inner_int_field(root.child("root-alter"));
+  if (const int interval = tree.transposition % kPitchClassCount; interval != 0 && !step.empty()) {
+    ChordName moved;
+    moved.accidental = tree.flatKey ? ACCIDENTIAL::Flat : ACCIDENTIAL::Sharp;
+    const int pitch = parse_charpitch(step.front()) + alter % kPitchClassCount + interval;
+    spellPitchClass(pitch, moved.step, moved.accidental);
+    return moved.toString();
+  }
   if (alter == 0) return step;
   return step.append(alter == 1 || alter == -1 ? 1 : 2, alter < 0 ? 'b' : '#');
 }
@@ -56,15 +65,16 @@ void parse_sound(ScoreTree& part, Node sound) {
 }
 
 void parse_harmony(ScoreTree& part, Node harmony) {
-  std::string root;
+  Node root;
   std::string kind;
   int staff = kEveryStaff;
-  readChildren(harmony, on("root", [&](Node node) { root = rootName(node); }),
+  readChildren(harmony, on("root", [&](Node node) { root = node; }),
                on("kind", [&](Node node) { kind = node.attribute("text").value(); }), intInto("staff", staff),
                passOver("bass", "degree", "offset", "frame"),
                otherwise([](Node node) { warnUnhandled(std::string(":") + node.name()); }));
-  const FretDiagram chordName(root + kind, "");
-  staff < 0 ? addToFirstStaff(part, chordName) : part.addMetaDrawable(chordName, staff);
+  if (staff < 0 && part.staves.empty()) return;
+  StaffTree& tree = staff < 0 ? *part.staves.front() : part.get_staff_tree(staff);
+  tree.addDrawable(std::make_unique<FretDiagram>(rootName(root, tree) + kind, ""), part.position.now());
 }
 
 }  // namespace marlo::musicxml

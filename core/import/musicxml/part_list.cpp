@@ -6,8 +6,8 @@
 
 #include "core/base/log.h"
 #include "core/base/numbers.h"
-#include "core/base/tunings.h"
 #include "core/import/musicxml/dom.h"
+#include "core/import/program_tuning.h"
 #include "core/score/score.h"
 
 namespace marlo::musicxml {
@@ -43,10 +43,6 @@ constexpr auto kSounds = std::to_array<Sound>({
     {"voice", 53, true},
 });
 
-// General MIDI has families of eight programs.
-constexpr int kFamilySize = 8;
-constexpr int kGuitarFamily = 3;
-constexpr int kBassFamily = 4;
 constexpr int kHighestMidiValue = 127;
 
 /// The file counts programs and keys from 1.
@@ -106,11 +102,10 @@ int parse_instrument_sound(std::string_view sound) {
 }
 
 void guess_tuning(Score& part) {
-  const int family = part.getProgram() / kFamilySize;
-  if (family != kGuitarFamily && family != kBassFamily) return;
-  const std::vector<int> tuning = family == kBassFamily ? DEFAULT_BASS_TUNING : DEFAULT_GUITAR_TUNING;
+  const std::vector<int>* tuning = tuningOfProgram(part.getProgram());
+  if (!tuning) return;
   for (const auto& staff : part.getStaffs()) {
-    if (!staff->isTuningSet()) staff->setTuning(tuning);
+    if (!staff->isTuningSet()) staff->setTuning(*tuning);
   }
 }
 

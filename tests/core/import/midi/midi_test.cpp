@@ -75,6 +75,10 @@ TEST_F(MidiImport, RoundsLengthsDownAndFillsGapsWithRests) {
 TEST_F(MidiImport, KeepsNotesStruckAgainOrLeftOpen) {
   load(file(1, {bytes({0, 0x90, 60, 64, 48, 60, 64, 96, 60, 0, 0, 67, 64, 48, 0xff, 0x2f, 0})}));
   EXPECT_THAT(beats(), ElementsAre("60:8@0", "60:4@0.5", "67:8@1.5", "r:2@2"));
+
+  // The first note's end comes in the tick of the second's start, but after it.
+  load(file(1, {bytes({0, 0x90, 60, 64, 96, 60, 64, 0, 60, 0, 0x82, 0x20, 60, 0})}));
+  EXPECT_THAT(beats(), ElementsAre("60:4@0", "60:2.@1"));
 }
 
 TEST_F(MidiImport, DoesNotDriftOverManySmallDeltas) {
@@ -106,17 +110,21 @@ TEST_F(MidiImport, ChoosesPartsStavesClefsAndPrograms) {
     }
   }
   EXPECT_FALSE(load(file(1, {quarter(38, 9) + quarter(40)})).parts[0]->isPercussion());
+  EXPECT_TRUE(load(file(0, {quarter(38, 10)})).parts[0]->isPercussion());
+  EXPECT_FALSE(load(file(1, {quarter(38, 10)})).parts[0]->isPercussion());
 }
 
 TEST_F(MidiImport, AppliesMetaEventsToEveryStaffAndSkipsThemByTheirLength) {
   const std::string slowTempo = bytes({0, 0xff, 0x51, 5, 0x0f, 0x42, 0x40, 0x90, 0x90});
   const std::string noTempo = bytes({0, 0xff, 0x51, 0});
+  const std::string tooFast = bytes({96, 0xff, 0x51, 3, 0x02, 0x49, 0xf0});  // 400 beats a minute.
   const std::string longOffset = bytes({0, 0xff, 0x54, 0x81, 0}) + std::string(128, '\xf4');
   const std::string signatures =
       bytes({0, 0xff, 0x58, 4, 3, 2, 24, 8, 0, 0xff, 0x59, 2, 0xfd, 1, 0, 0xf0, 1, 0xf7});
-  const Scores& song = load(header(1, 2) + chunk("MTrk", slowTempo + noTempo + longOffset + signatures) +
-                            chunk("Junk", "MTrk") + chunk("MTrk", quarter(60) + quarter(62)));
-  EXPECT_EQ(song.getLastTempoChange(0)->getTempo(), 60U);
+  const Scores& song =
+      load(header(1, 2) + chunk("MTrk", slowTempo + noTempo + longOffset + signatures + tooFast) +
+           chunk("Junk", "MTrk") + chunk("MTrk", quarter(60) + quarter(62)));
+  EXPECT_EQ(song.getLastTempoChange(song.getResolution() / 4)->getTempo(), 60U);
   const Staff& staff = *song.parts.at(0)->getStaffs().at(0);
   EXPECT_EQ(*staff.getTimeSignatures().at(0), TimeChange(3, 4));
   EXPECT_EQ(*staff.getKeySignatures().at(0), KeySignatureChange("c", false));
@@ -129,6 +137,11 @@ TEST_F(MidiImport, StopsAfterTenMinutes) {
   load(file(1, {track}));
   EXPECT_THAT(beats(), testing::Contains("60:4@1198"));
   EXPECT_THAT(beats(), testing::Not(testing::Contains("60:4@1200")));
+
+  // A pause of 1,280 quarters is too long to count as time, and the longest delta is no pause at all.
+  const std::string pauses = bytes({0x87, 0xc0, 0, 0xb0, 1, 0, 0xff, 0xff, 0xff, 0x7f, 1, 0});
+  load(file(1, {pauses + quarter(60)}));
+  EXPECT_THAT(beats(), testing::Contains("60:4@1280"));
 }
 
 TEST_F(MidiImport, RefusesFaultyFilesAndKeepsTheSong) {

@@ -70,11 +70,12 @@ TEST(MusicXmlMarks, ChordRootsAndStringsKeepTheirAlter) {
 TEST(MusicXmlMarks, TransposingInstrumentsSoundAtConcertPitch) {
   const auto song = loadMeasures(
       {tag("attributes", "<key><fifths>0</fifths></key><transpose><chromatic>-2</chromatic></transpose>") +
-           note("C5", 1),
+           "<harmony><root><root-step>F</root-step></root><kind text='7'/></harmony>" + note("C5", 1),
        tag("attributes",
            "<transpose><chromatic>-3</chromatic><octave-change>-1</octave-change></transpose>") +
            note("C5", 1)});
   EXPECT_THAT(played(*song), ElementsAre(70, 57));
+  EXPECT_EQ(all<FretDiagram>(staffOf(*song)).at(0)->getName(), "Eb7");
   EXPECT_EQ(staffOf(*song).getKeySignatures().at(0)->getKey(), "bes");
   EXPECT_EQ(all<Chord>(staffOf(*song))[0]->getNotes()[0]->getAccidentals(), -1);
 }
