@@ -1,5 +1,6 @@
 #include "fuzz/exercise.h"
 
+#include <array>
 #include <cstdlib>
 #include <iostream>
 
@@ -14,7 +15,7 @@
 namespace fuzz {
 namespace {
 
-using marlo::AbstractScoreManager;
+using Manager = marlo::AbstractScoreManager;
 
 constexpr int kFrames = 40;
 constexpr double kFrameMs = 170;
@@ -37,7 +38,7 @@ bool succeeds(const std::function<void()>& step) {
   }
 }
 
-void playFrames(AbstractScoreManager& manager) {
+void playFrames(Manager& manager) {
   manager.play();
   manager.player->frameTimeMs = kFrameMs;
   for (int frame = 0; frame < kFrames; ++frame) {
@@ -48,10 +49,25 @@ void playFrames(AbstractScoreManager& manager) {
   manager.stop();
 }
 
-void play(AbstractScoreManager& manager) {
+/// What a user may do with a song before playing it. To keep the runs short, an input gets one of them.
+constexpr auto kPreparations = std::to_array<void (*)(Manager&)>({
+    [](Manager& manager) { manager.selectGuitarTab(); },
+    [](Manager& manager) { manager.selectPiano(); },
+    [](Manager& manager) { manager.selectGuitar(); },
+    [](Manager& manager) { manager.selectDrums(); },
+    [](Manager& manager) { manager.selectAllTracks(); },
+    [](Manager& manager) { manager.changeTranspo(-5); },
+    [](Manager& manager) { manager.ukulelize(); },
+    [](Manager& manager) { manager.monophonicy(0, 1, 48, 72, true, {}); },
+    [](Manager& manager) { manager.heroModePracticeWithPiano(); },
+    [](Manager& manager) { manager.tapOnProgressView(700, 0); },
+});
+
+void play(Manager& manager, size_t variant) {
   manager.setupInstrumentCanvas(std::make_shared<marlo::BlankCanvas>(),
                                 std::make_shared<marlo::BlankCanvas>());
-  manager.selectGuitarTab();
+  manager.setupProgressCanvas(std::make_shared<marlo::BlankCanvas>());
+  succeeds([&] { kPreparations[variant % kPreparations.size()](manager); });
   playFrames(manager);
   manager.rhythmMode();
   playFrames(manager);
@@ -59,8 +75,8 @@ void play(AbstractScoreManager& manager) {
 
 }  // namespace
 
-void exerciseSong(const std::function<void(AbstractScoreManager& manager)>& load) {
-  AbstractScoreManager manager(true);
+void exerciseSong(size_t variant, const std::function<void(Manager& manager)>& load) {
+  Manager manager(true);
   if (!succeeds([&] { load(manager); }) && manager.scores) std::abort();
   if (!manager.scores) return;
 
@@ -70,11 +86,12 @@ void exerciseSong(const std::function<void(AbstractScoreManager& manager)>& load
   succeeds([&] { part->lily(false, false); });
   succeeds([&] { marlo::memdump(*part); });
   manager.selectTrack(static_cast<unsigned>(manager.scores->parts.size()) - 1);
-  play(manager);
+  play(manager, variant);
 }
 
 void exerciseFile(const std::string& content, const std::string& extension) {
-  exerciseSong([&](AbstractScoreManager& manager) { marlo::convertFromString(manager, content, extension); });
+  exerciseSong(content.size(),
+               [&](Manager& manager) { marlo::convertFromString(manager, content, extension); });
 }
 
 }  // namespace fuzz

@@ -16,7 +16,8 @@ inline std::string textOf(const uint8_t* data, size_t size) { return {data, data
 
 /// Loads a song, and then draws it, writes it out and plays it for some frames. MarloException is the one
 /// failure that is allowed, and a failed load has to leave the manager without a song.
-void exerciseSong(const std::function<void(marlo::AbstractScoreManager& manager)>& load);
+/// `variant`, any number that depends on the input, picks the instrument or setting to play it with.
+void exerciseSong(size_t variant, const std::function<void(marlo::AbstractScoreManager& manager)>& load);
 
 /// The same, with the import entry as the loader.
 void exerciseFile(const std::string& content, const std::string& extension);

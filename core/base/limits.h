@@ -62,7 +62,7 @@ inline constexpr size_t kMaxTextWarnings = 1000;
 /// Of a MIDI or Guitar Pro file.
 inline constexpr size_t kMaxImportedTracks = 1024;
 /// MIDI: the notes, and the tempo, time and key changes once for every staff.
-inline constexpr size_t kMaxMidiElements = 400'000;
+inline constexpr size_t kMaxMidiElements = 200'000;
 /// MusicXML: the notes and elements of a whole song, with every piece of a split note.
 inline constexpr size_t kMaxXmlElements = 600'000;
 inline constexpr size_t kMaxXmlParts = 1024;
@@ -72,14 +72,19 @@ inline constexpr size_t kMaxXmlStrings = 64;
 
 // Layout and analysis
 
-/// Staves times ticks of one view. A larger part is not laid out; it still plays.
-inline constexpr uint64_t kMaxLayoutCells = 600'000;
+/// Staves times ticks of one view, and its notes and signs. A larger part is not laid out; it still plays.
+inline constexpr uint64_t kMaxLayoutCells = 300'000;
+inline constexpr size_t kMaxLayoutSymbols = 130'000;
 /// The rows of section texts on one printed line, and the bytes that each carries on to the next.
 inline constexpr size_t kMaxTextRows = 16;
 inline constexpr size_t kMaxCarriedText = 1024;
 
 /// The most dots, accidentals or tremolo strokes drawn for one note; further ones are left out.
 inline constexpr int kMaxRepeatedSigns = 8;
+
+/// The playing notes and the coming events that one frame shows and judges. Further ones are only heard.
+inline constexpr size_t kMaxNotesInFrame = 4096;
+inline constexpr size_t kMaxEventsInFrame = 16'384;
 
 /// Of a microphone window and of its transform; a larger one is cut to this.
 inline constexpr unsigned kMaxAnalysisSamples = 1u << 22;

@@ -16,6 +16,7 @@ namespace {
 using Parts = std::vector<std::shared_ptr<Score>>;
 
 constexpr uint32_t kFirstResolution = 4;
+constexpr size_t kLargestBzip2Block = 900'000;
 constexpr std::string_view kBzip2Signature = "BZh";
 constexpr std::string_view kBase64Bzip2Signature = "Qlpo";
 constexpr std::string_view kBase64Characters =
@@ -24,13 +25,15 @@ constexpr std::string_view kBase64Characters =
 /// Each dump keeps to its own limits, but a song may have many.
 void chargeFor(const Score& part, ReadingBudget& budget) {
   budget.stavesAndParts.spend(1 + part.getStaffs().size());
-  for (const auto& staff : part.getStaffs()) {
-    budget.elements.spend(staff->getDrawables().size());
-    for (const PositionedDrawable& entry : staff->getDrawables()) {
-      if (const Chord* chord = entry.element->as<Chord>()) budget.elements.spend(chord->getNotes().size());
-      if (const Beat* beat = entry.element->as<Beat>()) budget.elements.spend(beat->getDrawables().size());
-    }
-  }
+  for (const auto& staff : part.getStaffs())
+    budget.elements.spend(staff->getDrawables().size() + staff->countSymbols());
+}
+
+std::string unpack(const std::string& stream, ReadingBudget& budget) {
+  std::string bytes = decompress_bzip2(stream);
+  // A stream of a few bytes can make the library decode a whole block before it gives up.
+  if (bytes.empty()) budget.payloadBytes.spend(kLargestBzip2Block);
+  return bytes;
 }
 
 Parts decode(std::string payload, bool& contentFlag, const std::string& name, ReadingBudget& budget) {
@@ -45,9 +48,9 @@ Parts decode(std::string payload, bool& contentFlag, const std::string& name, Re
       return {part};
     }
     if (payload.starts_with(kBase64Bzip2Signature)) {
-      payload = decompress_bzip2(base64_decode(payload));
+      payload = unpack(base64_decode(payload), budget);
     } else if (payload.starts_with(kBzip2Signature)) {
-      payload = decompress_bzip2(payload);
+      payload = unpack(payload, budget);
     } else if (payload.find_first_not_of(kBase64Characters) == std::string::npos) {
       payload = base64_decode(payload);
     } else {

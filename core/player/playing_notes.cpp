@@ -1,5 +1,6 @@
 #include "core/player/playing_notes.h"
 
+#include "core/base/limits.h"
 #include "core/elements/note.h"
 
 namespace marlo {
@@ -8,6 +9,7 @@ int pitchOf(const PlayerNoteOn& event) { return event.note->getValue() + event.t
 int pitchOf(const PlayerNoteOff& event) { return event.note->getValue() + event.transposition; }
 
 void PlayingNotes::start(double timeMs, const PlayerNoteOn& event) {
+  if (notes_.size() >= limits::kMaxNotesInFrame) return;
   places_.emplace(event.note, notes_.insert(notes_.end(), {timeMs, &event}));
 }
 

@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 
+#include "core/base/limits.h"
 #include "core/base/numbers.h"
 #include "core/player/instrument/instrument.h"
 #include "core/player/lane_judge.h"
@@ -58,8 +59,9 @@ void ScorePlayer::refreshInstrument() {
 }
 
 NoteWindow ScorePlayer::noteWindow() const {
-  return {scoreTimeMs(), timeLimitMs_, playhead_->playingNotes, playhead_->coming(),
-          instrument_->shownStaffs()};
+  const auto coming = playhead_->coming();
+  return {scoreTimeMs(), timeLimitMs_, playhead_->playingNotes,
+          coming.first(std::min(coming.size(), limits::kMaxEventsInFrame)), instrument_->shownStaffs()};
 }
 
 void ScorePlayer::selectGuitar(int neckHeightSetting, bool centreNeck, bool reverseStrings, bool nutOnRight) {

@@ -39,6 +39,15 @@ void copySlides(const Drawables& originals, const Drawables& copies) {
   });
 }
 
+size_t symbolsOf(const Drawable& element) {
+  const Chord* chord = element.as<Chord>();
+  size_t count = chord ? std::max<size_t>(chord->getNotes().size(), 1) : 1;
+  if (const Beat* beat = element.as<Beat>()) {
+    for (const auto& attached : beat->getDrawables()) count += symbolsOf(*attached);
+  }
+  return count;
+}
+
 }  // namespace
 
 Staff::Staff(Score* score) : score_(score), id_(getMarloscoreID()), tuning_(DEFAULT_GUITAR_TUNING) {}
@@ -145,6 +154,12 @@ void Staff::prepareLyrics() {
   hasLyrics_ = std::any_of(drawables_.begin(), drawables_.end(), [](const PositionedDrawable& entry) {
     return entry.element->whoAmI() == ElementKind::Lyrics;
   });
+}
+
+size_t Staff::countSymbols() const {
+  size_t count = 0;
+  for (const PositionedDrawable& entry : drawables_) count += symbolsOf(*entry.element);
+  return count;
 }
 
 }  // namespace marlo

@@ -55,6 +55,8 @@ class Staff {
   void remove(const Drawable* element);
   /// Everything on the staff, in the order of adding. What set-up adds is listed; what it drops is not.
   const std::vector<PositionedDrawable>& getDrawables() const { return drawables_; }
+  /// The notes, rests and signs, with those that are attached to a beat.
+  size_t countSymbols() const;
   /// Where the last beat added with addDrawable ends, in whole notes.
   double getEndPosition() const { return endPosition_; }
 

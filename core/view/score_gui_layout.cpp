@@ -37,6 +37,18 @@ double keyWidthAtLineStart(const Staff& staff, uint32_t tick, Options& options) 
   return box.getTotalWidth();
 }
 
+bool isTooLarge(const Score& part) {
+  // A tablature with many strings is as much to draw as several staves.
+  constexpr size_t kStringsPerRow = 8;
+  uint64_t rows = 0;
+  size_t symbols = 0;
+  for (const auto& staff : part.getStaffs()) {
+    rows += 1 + staff->getTuning().size() / kStringsPerRow;
+    symbols += staff->countSymbols();
+  }
+  return rows * part.getTicks().size() > limits::kMaxLayoutCells || symbols > limits::kMaxLayoutSymbols;
+}
+
 }  // namespace
 
 int getWithBetween(uint32_t from, uint32_t to, const ScoreGui& view) {
@@ -57,8 +69,8 @@ double ScoreGui::prepareDrawing(const std::shared_ptr<Options>& options) {
   init(false);
   options->reset();
   if (!(options->scale > 0) || !std::isfinite(options->scale)) return 0;
-  if (uint64_t{score->getStaffs().size()} * score->getTicks().size() > limits::kMaxLayoutCells) {
-    MARLO_WARNING("too many staves and ticks to lay out");
+  if (isTooLarge(*score)) {
+    MARLO_WARNING("too much music to lay out");
     return 0;
   }
 

@@ -17,7 +17,7 @@ struct NoteWindow {
   /// The end of the excerpt; infinite without one.
   double timeLimitMs;
   const PlayingNotes& playing;
-  /// Everything that has not been dispatched.
+  /// The next events to be dispatched.
   std::span<const TimedEvent> coming;
   const StaffSet& shownStaffs;
 

@@ -109,6 +109,7 @@ TEST_F(Loading, AFailureSaysWhyAndKeepsTheSong) {
       {container(track("a", base64_encode(dumpOf("c d").substr(0, 50)))), "dump"},
       {container(track("a", wrapped)), "encodings"},
       {container(repeated(track("a", manyStaves) + ",", 6) + track("b", "")), "staves and parts"},
+      {container(repeated(track("a", base64_encode("BZh broken")) + ",", 100) + track("b", "")), "unpacked"},
   };
   for (const Case& bad : cases) {
     EXPECT_THAT(errorOf([&] { convertFromString(manager, bad.text, "json"); }), HasSubstr(bad.expected));

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/base/limits.h"
 #include "core/base/text.h"
 #include "core/canvas/blank_canvas.h"
 #include "tests/support/playback/recording_manager.h"
@@ -173,6 +174,22 @@ TEST(Tablature, ZoomsInUntilCloseNotesAreReadable) {
   EXPECT_THAT(stage.notes->drawn["text"], ElementsAre("3", "5", "3"));
   EXPECT_THAT(stage.notes->drawn["disc"],
               ElementsAre("38 76 38 #00a4fd", "83 76 38 #00a4fd", "158 476 38 #00a4fd"));
+}
+
+TEST(Tablature, AFrameShowsOnlyTheFirstOfAFloodOfNotes) {
+  const auto notesShown = [](const std::string& value, int chords, const std::string& between) {
+    std::string chord = "{ <";
+    for (int note = 0; note < 100; ++note) chord += "e' ";
+    chord += ">" + value + " }";
+    std::string music = chord;
+    while (--chords > 0) music += between + chord;
+    Stage stage({{between == " " ? music : "<<" + music + ">>"}});
+    stage.selectGuitarTab();
+    stage.playTo(3100);
+    return stage.notes->drawn["text"].size();
+  };
+  EXPECT_EQ(notesShown("1", 50, R"( \\ )"), limits::kMaxNotesInFrame);
+  EXPECT_THAT(notesShown("64", 150, " "), testing::AllOf(testing::Gt(1000u), testing::Lt(10'000u)));
 }
 
 TEST(DrumKit, RingsFadeOnTheirDrums) {
