@@ -5,16 +5,14 @@
 #include <cmath>
 
 #include "core/base/log.h"
+#include "core/canvas/diagram_layout.h"
 #include "core/canvas/polyline.h"
 
 namespace marlo {
 namespace {
 
-constexpr int kMuted = -1;
 constexpr int kUnderBarre = -2;
-constexpr int kNoFinger = -1;
 constexpr int kFingers = 5;
-constexpr int kPianoKeys = 24;
 
 CANVAS_COLOR fingerColor(int finger) { return static_cast<CANVAS_COLOR>(DIAGRAM_FINGER_0 + finger); }
 
@@ -27,7 +25,7 @@ struct ChordGrid {
   ChordGrid(const std::vector<int>& frets, float x, float y, float scale)
       : s(scale),
         strings(frets.size()),
-        column((strings == 4 ? 18 : 13) * s),
+        column(diagramStringSpacing(frets.size()) * s),
         left(x + column),
         top(y + 15 * s) {
     int highest = 0;
@@ -118,7 +116,7 @@ void AbstractCanvas::drawChordDiagram(const std::vector<int>& frets, const std::
       drawFinger(*this, {stringX, grid.fretY(fret)}, endX, fingerAt(fingers, string), color, s);
     } else if (fret == 0) {
       fillText("o", stringX - 4 * s, grid.top - 4 * s);
-    } else if (fret == kMuted) {
+    } else if (fret == kMutedString) {
       fillText("x", stringX - 3 * s, grid.top - 4 * s);
     } else if (fret != kUnderBarre) {
       MARLO_WARNING(std::to_string(fret));
@@ -160,8 +158,8 @@ void AbstractCanvas::drawPianoDiagram(const std::vector<uint8_t>& notes, int x, 
   setColor(WHITE);
   fillRect(keyX, y, 14 * white, 5 * white);
   setColor(BLACK);
-  std::array<float, kPianoKeys> positions;
-  for (int key = 0; key < kPianoKeys; ++key) {
+  std::array<float, kDiagramKeys> positions;
+  for (int key = 0; key < kDiagramKeys; ++key) {
     strokeRect(keyX, y, white, 5 * white);
     if (isBlackPiano(key)) {
       fillRect(keyX - black / 2, y, black, 3 * white);
@@ -173,7 +171,7 @@ void AbstractCanvas::drawPianoDiagram(const std::vector<uint8_t>& notes, int x, 
   }
   setColor(QVXBLUE);
   for (const uint8_t note : notes) {
-    if (note >= kPianoKeys) continue;
+    if (note >= kDiagramKeys) continue;
     if (isBlackPiano(note)) {
       fillRect(positions[note], y, black, 3 * white);
     } else {
@@ -185,7 +183,8 @@ void AbstractCanvas::drawPianoDiagram(const std::vector<uint8_t>& notes, int x, 
 
 void AbstractCanvas::drawWhiteNote(int x, int y, int note, int width, int height, int blackWidth,
                                    int blackHeight) {
-  const float left = x, top = y, right = left + width, notch = blackWidth / 2, notchY = top + blackHeight;
+  const float left = x, top = y, right = left + width, notchY = top + blackHeight;
+  const int notch = blackWidth / 2;
   const int pitchClass = mod(note, 12);
   beginPath();
   moveTo(left, top + height);

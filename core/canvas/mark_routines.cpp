@@ -56,12 +56,10 @@ void AbstractCanvas::drawArpeggio(float x, float top, float bottom, bool topEnd,
 void AbstractCanvas::drawTie(float endX, float startX, float y, float s) {
   const float level = y + 7.5f * s;
   strokeBow(*this, {startX, level}, {endX + 6 * s, level}, endX - startX + 6, 5 * s, s);
-  restore();
 }
 
 void AbstractCanvas::drawSlur(float endX, float endY, float startX, float startY, bool above, float s) {
   strokeBow(*this, {startX, startY}, {endX, endY}, endX - startX + 6, (above ? -12.5f : 12.5f) * s, s);
-  restore();
 }
 
 void AbstractCanvas::drawWedge(bool crescendo, float startX, float endX, float y, float s) {

@@ -35,7 +35,7 @@ inline void strokePolyline(AbstractCanvas& canvas, std::initializer_list<CanvasP
 }
 
 /// The curve of a tie or a slur: its handles lie at a quarter and three quarters of `span` from the start,
-/// `depth` below the ends. Saves the canvas and leaves the line width at `s`; the caller restores.
+/// `depth` below the ends. The line is `s` wide.
 inline void strokeBow(AbstractCanvas& canvas, CanvasPoint start, CanvasPoint end, float span, float depth,
                       float s) {
   canvas.save();
@@ -45,6 +45,7 @@ inline void strokeBow(AbstractCanvas& canvas, CanvasPoint start, CanvasPoint end
   canvas.bezierCurveTo(start.x + span / 4, start.y + depth, start.x + 3 * span / 4, end.y + depth, end.x,
                        end.y);
   canvas.stroke();
+  canvas.restore();
 }
 
 }  // namespace marlo

@@ -4,31 +4,34 @@
 #include <utility>
 
 #include "core/base/numbers.h"
+#include "core/base/text.h"
 
 namespace {
 
-constexpr std::array<std::string_view, marlo::kPaletteSize> kPaletteColors = {MARLO_ORANGE_COLOR,
-                                                                              MARLO_GREEN_COLOR,
-                                                                              MARLO_RED_COLOR,
-                                                                              MARLO_BLUE_COLOR,
-                                                                              MARLO_QVXBLUE_COLOR,
-                                                                              MARLO_GRAY_COLOR,
-                                                                              MARLO_BLACK_COLOR,
-                                                                              MARLO_WHITE_COLOR,
-                                                                              MARLO_STAFF_0_COLOR,
-                                                                              MARLO_STAFF_1_COLOR,
-                                                                              MARLO_STAFF_2_COLOR,
-                                                                              MARLO_STAFF_3_COLOR,
-                                                                              MARLO_DIAGRAM_COLOR,
-                                                                              MARLO_DIAGRAM_FINGER_0_COLOR,
-                                                                              MARLO_DIAGRAM_FINGER_1_COLOR,
-                                                                              MARLO_DIAGRAM_FINGER_2_COLOR,
-                                                                              MARLO_DIAGRAM_FINGER_3_COLOR,
-                                                                              MARLO_DIAGRAM_FINGER_4_COLOR};
+constexpr std::array<std::string_view, marlo::kPaletteSize> kPaletteColors = {
+    MARLO_ORANGE_COLOR,
+    MARLO_GREEN_COLOR,
+    MARLO_RED_COLOR,
+    MARLO_BLUE_COLOR,
+    MARLO_QVXBLUE_COLOR,
+    MARLO_GRAY_COLOR,
+    MARLO_BLACK_COLOR,
+    MARLO_WHITE_COLOR,
+    MARLO_STAFF_0_COLOR,
+    MARLO_STAFF_1_COLOR,
+    MARLO_STAFF_2_COLOR,
+    MARLO_STAFF_3_COLOR,
+    MARLO_DIAGRAM_COLOR,
+    MARLO_DIAGRAM_FINGER_0_COLOR,
+    MARLO_DIAGRAM_FINGER_1_COLOR,
+    MARLO_DIAGRAM_FINGER_2_COLOR,
+    MARLO_DIAGRAM_FINGER_3_COLOR,
+    MARLO_DIAGRAM_FINGER_4_COLOR,
+};
 
 int hexDigitAt(std::string_view color, size_t position) {
   const char digit = position < color.size() ? color[position] : '0';
-  if (digit >= '0' && digit <= '9') return digit - '0';
+  if (marlo::isDigit(digit)) return digit - '0';
   if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
   if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
   return 0;

@@ -87,6 +87,7 @@ void AbstractCanvas::drawTabStem(float x, float y, float width, float height) {
 void AbstractCanvas::drawSlurTab(float endX, float startX, float y, bool hammer, float s) {
   const float level = y + 12 * s;
   strokeBow(*this, {startX, level}, {endX, level}, endX - startX, 5 * s, s);
+  save();
   setFont(Font::ofSize(8 * s));
   fillText(hammer ? "H" : "P", (startX + endX) / 2 - 3 * s, level + s);
   restore();

@@ -81,7 +81,6 @@ const Diagram* AllDiagrams::getDiagramByFret(const ChordName& name, const std::v
 }
 
 std::pair<std::vector<int>, std::vector<int>> AllDiagrams::convertString(std::string_view text) {
-  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
   std::vector<std::string> pieces = split(text, '-');
   pieces.resize(2);
   std::vector<int> frets;

@@ -56,7 +56,8 @@ void SimpleChord::prepareDrawing(const std::shared_ptr<marlo::Options>& options)
 void SimpleChord::draw(marlo::AbstractCanvas& canvas, int x, int y, float scale) const {
   canvas.setColor(GRAY);
   canvas.setFont(marlo::Font::ofSize(fontSize));
-  canvas.fillText(chord.toString(), static_cast<float>(x + width / 2 - textWidth / 2), static_cast<float>(y));
+  const int textX = x + width / 2 - textWidth / 2;
+  canvas.fillText(chord.toString(), static_cast<float>(textX), static_cast<float>(y));
   if (diagram) diagram->drawAt(canvas, x, y, scale, DIAGRAM);
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/base/log.h"
 #include "core/base/numbers.h"
+#include "core/canvas/diagram_layout.h"
 
 namespace marlo {
 namespace {
@@ -54,7 +55,6 @@ constexpr std::array<ChordType, kChordTypeCount> kChordTypes = {{
 
 constexpr std::string_view kLetters = "CDEFGAB";
 constexpr std::array<int, 7> kStepPitchClasses = {0, 2, 4, 5, 7, 9, 11};
-constexpr int kKeyboardKeys = 24;
 
 // A chord code is three fields of two digits. Pitch classes are offset so that C is not 00.
 constexpr int kCodeField = 100;
@@ -160,7 +160,7 @@ std::vector<uint8_t> ChordName::getListNote() const {
   std::vector<uint8_t> keys = {static_cast<uint8_t>(root)};
   if (const ChordType* known = findType(type)) {
     for (const int interval : known->intervals) {
-      if (interval != 0) keys.push_back(static_cast<uint8_t>((root + interval) % kKeyboardKeys));
+      if (interval != 0) keys.push_back(static_cast<uint8_t>((root + interval) % kDiagramKeys));
     }
   }
   return keys;

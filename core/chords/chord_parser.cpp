@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/base/log.h"
+#include "core/base/text.h"
 
 namespace marlo {
 namespace {
@@ -54,7 +55,7 @@ constexpr std::string_view kSignLead = "\xE2";
 constexpr std::string_view kSharpSignTail = "\x99\xAF";
 constexpr std::string_view kFlatSignTail = "\x99\xAD";
 
-char lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char lowered(char c) { return isUpper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
 

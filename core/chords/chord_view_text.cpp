@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/base/log.h"
+#include "core/base/text.h"
 #include "core/chords/all_diagrams.h"
 #include "core/chords/chord_parser.h"
 #include "core/chords/chord_view.h"
@@ -15,8 +16,7 @@ constexpr char kNoBreakSpaceLead = '\xC2';
 
 bool isKept(char c) {
   constexpr std::string_view kPunctuation = ",.;?!()' ";
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-         kPunctuation.find(c) != kPunctuation.npos;
+  return marlo::isLetter(c) || marlo::isDigit(c) || kPunctuation.find(c) != kPunctuation.npos;
 }
 
 /// What stands between the bracket at `open` and its partner, or the end of the text.

@@ -18,8 +18,6 @@ constexpr std::string_view kFingerDigits = "x0123456789";
 
 constexpr float kPianoWidth = 200;
 constexpr float kPianoTopMargin = 20;
-constexpr float kUkuleleStringSpacing = 18;
-constexpr float kStringSpacing = 13;
 
 bool hasChar(int value) { return value >= -1 && value < static_cast<int>(kWrittenDigits.size()) - 1; }
 
@@ -80,9 +78,7 @@ void Diagram::getStrMinMax(int& min, int& max) const {
 
 int Diagram::getWidth(float scale) const {
   if (frets_.empty()) return truncated(kPianoWidth * scale);
-  const float spacing =
-      frets_.size() == DEFAULT_UKULELE_TUNING.size() ? kUkuleleStringSpacing : kStringSpacing;
-  return truncated(spacing * static_cast<float>(frets_.size() + 1) * scale);
+  return truncated(diagramStringSpacing(frets_.size()) * static_cast<float>(frets_.size() + 1) * scale);
 }
 
 void Diagram::drawAt(AbstractCanvas& canvas, int x, int y, float scale, CANVAS_COLOR colour) const {

@@ -6,14 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/canvas/diagram_layout.h"
 #include "core/canvas/palette.h"
 
 namespace marlo {
 
 class AbstractCanvas;
-
-inline constexpr int kMutedString = -1;
-inline constexpr int kNoFinger = -1;
 
 /// The character of a fret or finger: "x", a digit, or "a" to "g" for 10 to 16. Logs any other value.
 char toChar(int value);

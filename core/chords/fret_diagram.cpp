@@ -27,8 +27,6 @@ constexpr float kDiagramRowHeight = 80;
 
 float diagramScale(const Options& options) { return static_cast<float>(0.7 * options.scale); }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 int readFret(const std::string& piece) {
   if (!isDigit(piece[0])) {
     if (piece[0] != 'x') MARLO_WARNING(std::string("c not known ") + piece[0]);
@@ -90,7 +88,8 @@ void FretDiagram::setDimension(Dimensions& box, Options& options) {
 
 void FretDiagram::drawAt(AbstractCanvas& canvas, Position& position, Dimensions& box, Options& options) {
   if (name_.empty()) return;
-  x_ = static_cast<float>(int64_t{position.noteX} + box.width / 2);
+  const int64_t middle = int64_t{position.noteX} + box.width / 2;
+  x_ = static_cast<float>(middle);
   y_ = static_cast<float>(position.fretDiagramY);
   options.currentLine->drawFretDiagramConcept(this, position.tick);
   canvas.save();

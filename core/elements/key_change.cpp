@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdlib>
 
 #include "core/base/limits.h"
 #include "core/base/numbers.h"
+#include "core/base/text.h"
 #include "core/canvas/canvas_types.h"
 
 namespace marlo {
@@ -72,7 +72,7 @@ void KeyChange::setKey(std::string_view name) {
   }
   if (const size_t up = name.find('^'); up != name.npos) {
     std::string_view mark = name.substr(up + 1);
-    if (!mark.empty() && !std::isdigit(static_cast<unsigned char>(mark.front()))) mark.remove_prefix(1);
+    if (!mark.empty() && !isDigit(mark.front())) mark.remove_prefix(1);
     setTransposition(markSteps(mark));
   }
 }

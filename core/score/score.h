@@ -29,8 +29,9 @@ class Score {
   std::string secondName;
   /// The name given to the track when the song is loaded.
   std::string trackName;
-  /// 0 to 127.
-  uint32_t volume = 127;
+  static constexpr int kFullVolume = 127;
+  /// From 0 to `kFullVolume`.
+  uint32_t volume = kFullVolume;
   bool mute = false;
   bool solo = false;
 

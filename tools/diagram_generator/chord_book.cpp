@@ -89,7 +89,7 @@ std::vector<Voicing> movableShapesOf(const marlo::ChordName& chord) {
     if (chord.hasBass || written.type != chord.type) continue;
     const int shift = mod(chord.rootPitchClass() - written.rootPitchClass(), marlo::kPitchClassCount);
     Voicing voicing = voicingFromText(shape.fingering);
-    for (int& fret : voicing.frets) fret = fret == kMuted ? kMuted : fret + shift;
+    for (int& fret : voicing.frets) fret = fret == kMutedString ? kMutedString : fret + shift;
     shapes.push_back(voicing);
   }
   std::stable_sort(shapes.begin(), shapes.end(),

@@ -40,7 +40,7 @@ class FingerSearch {
       best_ = fingers_;
       bestCost_ = cost;
     } else if (frets_[string] <= 0) {
-      fingers_[string] = frets_[string] == kMuted ? kNoFinger : 0;
+      fingers_[string] = frets_[string] == kMutedString ? kNoFinger : 0;
       place(string + 1, cost);
     } else {
       for (int finger = kIndexFinger; finger <= kLittleFinger; ++finger) {
@@ -87,7 +87,7 @@ class FingerSearch {
     // A flat finger touches every string from its tip to the edge of the neck.
     for (size_t string = first + 1; string < frets_.size(); ++string) {
       const bool isUnder = string < last;
-      if (frets_[string] < fret && (isUnder || frets_[string] != kMuted)) return kImpossible;
+      if (frets_[string] < fret && (isUnder || frets_[string] != kMutedString)) return kImpossible;
       if (isUnder && frets_[string] == fret && fingers_[string] != finger) return kImpossible;
       isFlatAlready |= isUnder && fingers_[string] == finger;
     }

@@ -68,7 +68,7 @@ class Search {
   void extend(int lowest, int highest) {
     const size_t string = frets_.size();
     if (string == fretboard_.openStrings.size()) return consider();
-    frets_.push_back(kMuted);
+    frets_.push_back(kMutedString);
     extend(lowest, highest);
     for (int fret = 0; fret <= kHighestFret; ++fret) {
       const int pitch = fretboard_.openStrings[string] + fret;
@@ -112,7 +112,7 @@ class Search {
     int cost = 0;
     size_t soundingBefore = 0;
     for (const int fret : frets_) {
-      if (fret != kMuted) {
+      if (fret != kMutedString) {
         ++soundingBefore;
       } else if (!fretboard_.hasBass) {
         cost += kSmallInstrumentMuteCost;

@@ -34,7 +34,7 @@ int Voicing::highestFret() const { return std::max(0, *std::max_element(frets.be
 
 bool Voicing::overlaps(const Voicing& other) const {
   return std::equal(frets.begin(), frets.end(), other.frets.begin(),
-                    [](int a, int b) { return a == b || a == kMuted || b == kMuted; });
+                    [](int a, int b) { return a == b || a == kMutedString || b == kMutedString; });
 }
 
 std::string Voicing::toText() const { return digitsOf(frets) + "-" + digitsOf(fingers); }

@@ -4,10 +4,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/canvas/diagram_layout.h"
+
 namespace diagram_generator {
 
-inline constexpr int kMuted = -1;
-inline constexpr int kNoFinger = -1;
+using marlo::kMutedString;
+using marlo::kNoFinger;
+
 inline constexpr int kHighestFret = 15;
 
 /// One way to play a chord, with the strings from left to right as in a chord box.

@@ -150,7 +150,7 @@ void drawDiagrams(Canvas& canvas, float y) {
   canvas.drawChordDiagram({-1, 3, 2, 0, 1, 0}, {-1, 3, 2, -1, 1}, 135, y, 1);
   canvas.drawChordDiagram({5, 7, 7, 6, 5, 5}, {1, 3, 4, 2, 1, 1}, 230, y, 1);
   canvas.drawHand(340, y + 5, 0.8f, GRAY);
-  canvas.drawPianoDiagram({0, 3, 7, 16}, 425, y + 15, 1);
+  canvas.drawPianoDiagram({0, 3, 7, 16}, 425, marlo::truncated(y + 15), 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "core/base/log.h"
 #include "core/base/numbers.h"
+#include "core/base/text.h"
 #include "core/import/musicxml/score_tree.h"
 
 namespace marlo::musicxml {
@@ -15,8 +16,6 @@ namespace {
 
 /// Stands for the step or the octave that a pitch lacks.
 constexpr int kMissing = 666;
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool isPlainNumber(std::string_view text) {
   return !text.empty() &&

@@ -3,12 +3,10 @@
 #include <array>
 #include <string_view>
 
+#include "core/base/text.h"
+
 // The character classes of notation text. They do not depend on the locale or on the sign of `char`.
 namespace marlo {
-
-constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
-constexpr bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
-constexpr bool is_letter(char c) { return is_upper(c) || (c >= 'a' && c <= 'z'); }
 
 /// The space, the control bytes up to 0x13 and every byte outside ASCII.
 constexpr bool is_blank(char c) {
@@ -29,7 +27,7 @@ inline bool is_delimiter(char c) {
 
 /// What ends the word after a backslash.
 inline bool is_command_stop(char c) {
-  return is_delimiter(c) || is_digit(c) || c == '^' || c == '"' || c == '.';
+  return is_delimiter(c) || isDigit(c) || c == '^' || c == '"' || c == '.';
 }
 
 /// A final "-" or "_" is not part of a command word: it is the prefix of the mark that follows.

@@ -7,8 +7,6 @@
 namespace marlo {
 namespace {
 
-constexpr int kFullVolume = 127;
-
 /// A name that ends in an octave mark is a note with an octave check.
 bool isVariableName(const std::string& name) {
   return !name.empty() && name.find_first_of("^\"=") == std::string::npos && !name.ends_with(',') &&
@@ -25,13 +23,13 @@ bool Parser::assign() {
     const int program = leading_integer(in_.eat_argument());
     if (Score* part = out_.part()) part->setProgram(program);
   } else if (key == "volume") {
-    const int volume = std::clamp(leading_integer(in_.eat_argument()), 0, kFullVolume);
+    const int volume = std::clamp(leading_integer(in_.eat_argument()), 0, Score::kFullVolume);
     if (Score* part = out_.part()) part->volume = static_cast<uint32_t>(volume);
   } else if (key == "stringTunings") {
     handle_tuning();
   } else {
     const size_t value = in_.cursor();
-    const bool is_number = is_digit(in_.peek());
+    const bool is_number = isDigit(in_.peek());
     const NoteDuration in_force = current_duration_;
     skipped_element();
     // The number in "opus = 27" reads like a duration, but it is not the value of the notes to come.
@@ -46,7 +44,7 @@ bool Parser::assign() {
 std::optional<std::string> Parser::assigned_name() {
   in_.save();
   in_.eat_blank();
-  if (is_letter(in_.peek()) || in_.equal("\"") || in_.equal("@")) {
+  if (isLetter(in_.peek()) || in_.equal("\"") || in_.equal("@")) {
     const std::string name = in_.eat_argument();
     in_.eat_blank();
     if (isVariableName(name) && in_.equal_eat('=')) {

@@ -62,8 +62,8 @@ DiagramText diagramText(std::string text) {
   DiagramText diagram;
   for (const std::string& field : fields) {
     if (field.empty()) continue;
-    if (is_digit(field.front())) diagram.frets += (diagram.frets.empty() ? "" : ";") + field;
-    if (is_upper(field.front())) diagram.name = field;
+    if (isDigit(field.front())) diagram.frets += (diagram.frets.empty() ? "" : ";") + field;
+    if (isUpper(field.front())) diagram.name = field;
   }
   return diagram;
 }

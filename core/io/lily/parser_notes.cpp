@@ -26,7 +26,7 @@ std::optional<Parser::Pitch> Parser::pitch() {
   Pitch pitch;
   if (!internal_base(in_, language_, pitch.step, pitch.accidental)) return std::nullopt;
   while (internal_accidental(in_, language_, pitch.accidental)) continue;
-  if (is_letter(in_.peek())) {
+  if (isLetter(in_.peek())) {
     in_.go_back_to(start);
     return std::nullopt;
   }
@@ -176,7 +176,7 @@ Chord* Parser::chord_to_mark() {
 
 bool Parser::rest() {
   const char letter = in_.peek();
-  if ((letter != 'r' && letter != 'R' && letter != 's') || is_letter(in_.peek(1))) return false;
+  if ((letter != 'r' && letter != 'R' && letter != 's') || isLetter(in_.peek(1))) return false;
   in_.advance();
   beat_duration();
   if (!out_.skip && !grace_) out_.addDrawable(std::make_unique<Rest>(current_duration_, letter != 's'));

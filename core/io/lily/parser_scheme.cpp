@@ -70,7 +70,7 @@ void Parser::make_duration(std::string_view numbers) {
   Scanner in(std::string(numbers), budget_);
   const auto next = [&in] {
     in.eat_blank();
-    return is_digit(in.peek()) ? in.eat_unsigned_int() : 0;
+    return isDigit(in.peek()) ? in.eat_unsigned_int() : 0;
   };
   const int log = next();
   const int dots = next();

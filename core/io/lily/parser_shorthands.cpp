@@ -83,7 +83,7 @@ bool Parser::prefixed_sign() {
     add_direction(DirectionType::Articulation, true, shorthand.articulation);
     return true;
   }
-  if (!is_digit(in_.peek())) return in_.equal_eat('+');
+  if (!isDigit(in_.peek())) return in_.equal_eat('+');
   const int finger = in_.eat_int();
   if (Note* note = note_to_mark("No lastnote defined for finger")) note->setFinger(finger);
   return true;
@@ -113,16 +113,16 @@ bool Parser::mark_sign(bool after_note, bool prefixed) {
 
 bool Parser::plain_word(bool after_note, bool prefixed) {
   const char first = in_.peek();
-  if (prefixed && (first == '"' || is_letter(first))) {
+  if (prefixed && (first == '"' || isLetter(first))) {
     add_text(in_.eat_argument(), after_note);
     return true;
   }
   if (after_note) return false;
-  if (is_digit(first) || in_.equal_eat('q')) {
+  if (isDigit(first) || in_.equal_eat('q')) {
     repeat_chord();
     return true;
   }
-  return is_letter(first) && !in_.get_string(false).empty();
+  return isLetter(first) && !in_.get_string(false).empty();
 }
 
 /// The element after a slur sign is read with it, so that the sign alone is never a branch of "<< >>".

@@ -23,7 +23,7 @@ void Parser::tempo() {
   in_.eat_blank();
   if (in_.equal_eat("\\markup")) {
     markup(false, false);
-  } else if (in_.equal("\"") || is_letter(in_.peek())) {
+  } else if (in_.equal("\"") || isLetter(in_.peek())) {
     in_.eat_argument();
   }
 
@@ -74,7 +74,7 @@ void Parser::time() {
 
 /// Drops the arguments before a fraction, such as the grouping in "\time #'(2 2 3) 7/8".
 void Parser::skip_to_digit() {
-  for (in_.eat_blank(); !is_digit(in_.peek()); in_.eat_blank()) {
+  for (in_.eat_blank(); !isDigit(in_.peek()); in_.eat_blank()) {
     const size_t before = in_.cursor();
     in_.eat_argument();
     if (in_.cursor() == before) return;

@@ -25,7 +25,7 @@ int leading_integer(std::string_view text) {
   if (text.starts_with('-') || text.starts_with('+')) text.remove_prefix(1);
   int value = 0;
   for (const char c : text) {
-    if (!is_digit(c)) break;
+    if (!isDigit(c)) break;
     value = std::min(value * 10 + (c - '0'), kLargestLeadingInteger);
   }
   return sign * value;
@@ -145,20 +145,20 @@ int Scanner::eat_number(bool allow_sign) {
   const size_t begin = cursor_;
   equal_eat('#');
   const bool negative = allow_sign && equal_eat('-');
-  if (!is_digit(peek())) {
+  if (!isDigit(peek())) {
     cursor_ = begin;
     return kNoNumber;
   }
   uint32_t value = 0;
-  for (; is_digit(peek()); ++cursor_) value = value * 10 + static_cast<uint32_t>(peek() - '0');
+  for (; isDigit(peek()); ++cursor_) value = value * 10 + static_cast<uint32_t>(peek() - '0');
   return static_cast<int32_t>(negative ? 0 - value : value);
 }
 
 double Scanner::eat_double() {
   double value = 0;
-  for (; is_digit(peek()); ++cursor_) value = value * 10 + (peek() - '0');
+  for (; isDigit(peek()); ++cursor_) value = value * 10 + (peek() - '0');
   if (!equal_eat('.')) return value;
-  for (double unit = 0.1; is_digit(peek()); ++cursor_, unit /= 10) value += unit * (peek() - '0');
+  for (double unit = 0.1; isDigit(peek()); ++cursor_, unit /= 10) value += unit * (peek() - '0');
   return value;
 }
 

@@ -11,7 +11,6 @@ namespace marlo {
 namespace {
 
 constexpr unsigned kDefaultTempo = 120;
-constexpr int kFullVolume = 127;
 
 void clearDiagrams(const Scores& song) {
   for (const auto& part : song.parts) {
@@ -50,7 +49,7 @@ int AbstractScoreManager::getVolumeTrack(unsigned track) const {
 }
 
 void AbstractScoreManager::setVolumeTrack(unsigned track, int volume) {
-  if (part(track)) part(track)->volume = static_cast<uint32_t>(std::clamp(volume, 0, kFullVolume));
+  if (part(track)) part(track)->volume = static_cast<uint32_t>(std::clamp(volume, 0, Score::kFullVolume));
 }
 
 bool AbstractScoreManager::getMuteTrack(unsigned track) const { return part(track) && part(track)->mute; }

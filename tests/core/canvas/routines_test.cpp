@@ -89,6 +89,12 @@ TEST(Routines, DrawTheirFigures) {
         "full -3.4 -20"}},
       {[](C c) { c.drawBendDown(0, 0, 2, 20, 1); },
        {"stroke M0,0 M0,-18 C0,-18..20,0", "fill M20,3.01 L16.5,-3.01 L23.5,-3.01 L20,3.01", "0.5 2.45 -20"}},
+      {[](C c) { c.drawSlurTab(40, 0, 0, false, 2); }, {"stroke M0,24 C10,34..40,24", "P 14 26"}},
+      {[](C c) { c.drawTabLeftBracket(0, 0, 2); },
+       {"stroke M4.98,0 C1.12,4.16..4.98,18.88 C0,14.72..4.98,0"}},
+      {[](C c) { c.fillEllipse(10, 20, 3, 2, 0); }, {"fill M10,18 C14,18..10,22 C6,22..10,18"}},
+      {[](C c) { c.openMenu("Menu", 0, 100, 100, 50, 2); },
+       {"stroke M150,50 L190,90 M150,90 L190,50", "rect 0 100 200 1", "Menu 60.4 90"}},
       {[](C c) { c.drawWhiteNote(0, 0, 4, 12, 60, 6, 36); }, {"fill M0,60 L0,36 L3,36 L3,0 L12,0 L12,60"}},
   };
   for (const auto& [draw, expected] : cases) EXPECT_EQ(callsOf(draw), expected);
@@ -98,12 +104,16 @@ TEST(Routines, WarnOfWhatTheyCannotDrawAndGoOn) {
   test::LogCapture log;
   EXPECT_EQ(callsOf([](Recorder& c) { c.drawDynamics("xf", 0, 0, 1); }), Calls{"glyph 67 0 0"});
   EXPECT_EQ(callsOf([](Recorder& c) { c.drawStaffExtender(0, 0, 45, 1, 1); }).size(), 30u);
+  EXPECT_THAT(callsOf([](Recorder& c) {
+                c.drawChordDiagram({-3, 0}, {}, 0, 0, 1);
+              }),
+              IsSupersetOf({"o 22 11"}));
   float width = 9, height = 99;
   AbstractCanvas::calculDimensionDynamics("sf?z", width, height);
   EXPECT_FLOAT_EQ(width, 31.21f);
   EXPECT_FLOAT_EQ(height, 19.34f);
   EXPECT_THAT(log.warnings(), ElementsAre(HasSubstr("dynamic : x"), HasSubstr("nbrStaffExtender : 45"),
-                                          HasSubstr("dynamic : ?")));
+                                          testing::EndsWith("-3"), HasSubstr("dynamic : ?")));
 }
 
 TEST(Diagrams, OpenChordHasANutAndColouredFingers) {

@@ -99,6 +99,13 @@ TEST(ChordSheet, TranspositionCountsFromTheTextAndKeepsTheInstrument) {
               HasSubstr(R"({"n":"D/F#","d":"2220-1230","piano":[],"o":[]},{"n":"Daug","o":[]})"));
 }
 
+TEST(ChordSheet, ListsTheChordsOfLinesThatAreAddedLater) {
+  ChordView view(0, "[*C]");
+  ASSERT_EQ(view.getAllSimpleChords().size(), 1u);
+  view.parse_str("[*G]la[*C]");
+  EXPECT_EQ(view.getAllSimpleChords().size(), 2u);
+}
+
 TEST(ChordSheet, AnyLabelGivesValidJson) {
   const std::string json = parse_chords("[{\"a\\\n\x01 é \xFF}]", 0, 0, INSTRUMENT_TYPE::Guitar);
   EXPECT_EQ(nlohmann::json::parse(json)["lines"][0]["s"], "\"a\\\n\x01 é \uFFFD");

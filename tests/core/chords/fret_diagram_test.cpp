@@ -5,6 +5,7 @@
 #include "core/base/limits.h"
 #include "tests/core/elements/sheet.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/repeated.h"
 #include "tests/support/svg/svg_canvas.h"
 
 namespace marlo {
@@ -19,9 +20,7 @@ TEST(FretDiagram, ReadsOneFretBetweenDashes) {
   EXPECT_THAT(FretDiagram("A", "x--12-0-149-1a-?-").getFrets(), ElementsAre(-1, 12, 0, 14, 1, -1));
   EXPECT_THAT(log.warnings(), ElementsAre(EndsWith("c2 not known : a"), EndsWith("c not known ?")));
 
-  std::string endless;
-  for (int string = 0; string < 1000; ++string) endless += "1-";
-  EXPECT_EQ(FretDiagram("A", endless).getFrets().size(), limits::kMaxDiagramStrings);
+  EXPECT_EQ(FretDiagram("A", test::repeated("1-", 1000)).getFrets().size(), limits::kMaxDiagramStrings);
 }
 
 TEST(FretDiagram, IsWrittenInTheFullFormOnly) {
@@ -30,6 +29,7 @@ TEST(FretDiagram, IsWrittenInTheFullFormOnly) {
   EXPECT_EQ(diagram.lily(true, false), "");
   diagram.clearDiagram();
   EXPECT_EQ(diagram.lily(false, false), R"(-\fret-diagram #"Am;")");
+  EXPECT_EQ(FretDiagram("A\"", "").lily(false, false), R"(-\fret-diagram #"A\";")");
 }
 
 class FretDiagramOnALine : public testing::Test {

@@ -22,10 +22,12 @@
 #include "core/elements/tempo_change.h"
 #include "core/elements/time_change.h"
 #include "core/score/score.h"
+#include "tests/support/repeated.h"
 
 namespace marlo {
 namespace {
 
+using test::repeated;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Pair;
@@ -41,12 +43,6 @@ std::string bytes(const std::string& listing) {
       result += static_cast<char>(std::stoi(word.substr(at, 2), nullptr, 16));
     }
   }
-  return result;
-}
-
-std::string repeated(const std::string& piece, size_t count) {
-  std::string result;
-  while (count-- > 0) result += piece;
   return result;
 }
 

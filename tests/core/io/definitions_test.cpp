@@ -7,6 +7,7 @@
 #include "core/io/lily/lily_reader.h"
 #include "tests/core/io/reading.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/repeated.h"
 #include "tests/support/temp_folder.h"
 
 namespace marlo {

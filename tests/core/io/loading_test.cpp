@@ -12,6 +12,7 @@
 #include "core/view/manager/abstract_score_manager.h"
 #include "tests/core/io/reading.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/repeated.h"
 #include "tests/support/temp_folder.h"
 
 namespace marlo {

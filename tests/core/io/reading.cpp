@@ -72,12 +72,6 @@ std::string errorOf(const std::string& text) {
   return errorOf([&] { convert_from_lily(text, "", 0); });
 }
 
-std::string repeated(const std::string& text, int count) {
-  std::string result;
-  for (int copy = 0; copy < count; ++copy) result += text;
-  return result;
-}
-
 void expectNotes(const std::vector<Case>& cases) {
   for (const auto& [text, expected] : cases) EXPECT_EQ(notesOf(text), expected) << text;
 }

@@ -22,8 +22,6 @@ std::string errorOf(const std::function<void()>& action);
 /// The same for reading and setting up a text.
 std::string errorOf(const std::string& text);
 
-std::string repeated(const std::string& text, int count);
-
 struct Case {
   std::string text;
   std::string expected;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/core/view/page.h"
+#include "tests/support/repeated.h"
 
 namespace marlo {
 namespace {
@@ -22,7 +23,7 @@ TEST(Beaming, GroupsShortChordsWithinAQuarter) {
       {"c'16 c' r c' c'4 r8 c'16 c' c'8. c'16", "[]..[][]"},
       {"c'16 c'8 c'8 c'16 c'8 c'2", "[][].."},
       {"c'16 c' s c' c'2.", "[].."},
-      {test::repeated("c'64", 11) + "r64 r16 r2.", "[-------][]"},
+      {test::repeated("c'64 ", 11) + "r64 r16 r2.", "[-------][]"},
       {"\\time 3/8 c'8 c' c' c' c' c'", "[]..[]"},
       {"\\time 1/8 c8 \\time 2/4 c c c c", ".[][]"},
   };

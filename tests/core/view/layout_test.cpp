@@ -5,6 +5,7 @@
 #include "core/base/files.h"
 #include "tests/core/view/page.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/repeated.h"
 
 namespace marlo {
 namespace {
@@ -14,7 +15,7 @@ using test::repeated;
 using testing::HasSubstr;
 using testing::Not;
 
-const std::string kTwelveBars = "{ " + repeated("g'4 a' c'' d''", 12) + "}";
+const std::string kTwelveBars = "{ " + repeated("g'4 a' c'' d'' ", 12) + "}";
 
 int count(const Page& page, const std::string& text) {
   int found = 0;

@@ -38,10 +38,4 @@ struct Page {
   std::shared_ptr<SvgCanvas> canvas;
 };
 
-inline std::string repeated(const std::string& text, int times) {
-  std::string all;
-  while (times-- > 0) all += text + ' ';
-  return all;
-}
-
 }  // namespace test
