@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
 #include "core/elements/drawable.h"
@@ -45,7 +46,14 @@ class KeyChange final : public ElementOf<ElementKind::Clef, LilyPlace::Clef> {
   void setPitchPosition(int reference) { reference_ = reference; }
   int getReference() const { return reference_; }
 
-  /// The steps below the reference; the five lines are at 3, 5, 7, 9 and 11.
+  // The lines of the staff, in steps below the reference.
+  static constexpr int kTopLine = 3;
+  static constexpr int kMiddleLine = 7;
+  static constexpr int kBottomLine = 11;
+  /// For a note that many steps below the reference: positive below the staff, negative above it.
+  static int ledgerLinesAt(int steps) { return (steps - std::clamp(steps, kTopLine, kBottomLine)) / 2; }
+
+  /// The steps below the reference.
   int getRelativePitchFromValue(unsigned pitch, unsigned value) const;
   /// The y of a note head below the staff's origin.
   int getPosition(unsigned pitch, float scale, unsigned value) const;

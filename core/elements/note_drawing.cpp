@@ -16,13 +16,6 @@
 namespace marlo {
 namespace {
 
-// In steps below the clef's reference.
-constexpr int kTopLine = 3;
-constexpr int kBottomLine = 11;
-
-/// Positive below the staff, negative above it.
-int ledgerLinesAt(int step) { return (step - std::clamp(step, kTopLine, kBottomLine)) / 2; }
-
 int signsBetween(int accidental, int inForce) {
   return std::min(std::abs(accidental - inForce), limits::kMaxRepeatedSigns);
 }
@@ -67,7 +60,7 @@ void Note::drawAt(AbstractCanvas& canvas, Position& position, Dimensions& box, O
 
   drawBase(canvas, x, y, headScale);
   const int step = clef.getRelativePitchFromValue(getPitch(), getValue());
-  if (const int ledgerLines = ledgerLinesAt(step)) {
+  if (const int ledgerLines = KeyChange::ledgerLinesAt(step)) {
     canvas.drawStaffExtender(x, position.y, ledgerLines, headScale, s);
   }
   const int dots = std::min<int>(chord_->getDuration().getDots(), limits::kMaxRepeatedSigns);

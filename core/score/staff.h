@@ -149,6 +149,8 @@ class Staff {
   void invalidateTabs() { tabsPrepared_ = false; }
   /// Moves the written notes and keys so that they stand capo + transposition + shift semitones higher.
   void tunePitch(int shift);
+  /// The semitones by which tunePitch has moved the written notes.
+  int64_t getAppliedShift() const { return appliedShift_; }
   std::string getTuningCapoString() const;
   FirstTickOfPitch getAllNotes() const;
 

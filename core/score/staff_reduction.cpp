@@ -64,6 +64,8 @@ std::unique_ptr<Chord> reduce(const std::vector<Chord*>& chords, int maxNotes, C
                               bool& fits) {
   auto reduced = std::make_unique<Chord>(chords.back()->getDuration());
   reduced->transposition = chords.back()->transposition;
+  // In the voice whose note value it takes, so that it stays in one line with that voice's rests.
+  reduced->voice = chords.back()->voice;
   bool isHighest = true;
   for (NoteSlot note : topNotes(chords, maxNotes)) {
     const int value = (*note)->getValue();

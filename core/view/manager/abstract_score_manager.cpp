@@ -4,6 +4,7 @@
 
 #include "core/elements/rest.h"
 #include "core/score/scores.h"
+#include "core/view/editor/score_editor.h"
 
 namespace marlo {
 namespace {
@@ -34,6 +35,7 @@ void AbstractScoreManager::clearSong() {
   player->soloActive = false;
   player->reset();
   player->back(false);
+  editor.reset();
   replaceView(nullptr);
   scores.reset();
 }
@@ -42,6 +44,7 @@ void AbstractScoreManager::update() {
   if (!part(0)) return;
   const ScorePlayer::SongChange change(*player);
   replaceView(part(0));
+  editor = std::make_shared<ScoreEditor>(scoreView, *this);
 }
 
 void AbstractScoreManager::setNewScoreGui() {

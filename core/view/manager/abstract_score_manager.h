@@ -11,12 +11,14 @@
 #include "core/layout/options.h"
 #include "core/player/player_host.h"
 #include "core/player/score_player.h"
+#include "core/view/editor/button_type.h"
 #include "core/view/highlight_positions.h"
 #include "core/view/manager/key.h"
 
 namespace marlo {
 
 class Diagram;
+class ScoreEditor;
 class ScoreGui;
 
 /// Where input on the score view goes.
@@ -41,10 +43,12 @@ class AbstractScoreManager : public PlayerHost {
 
   /// Makes a song that is set up the current one, rewinds, and shows its first part without drawing it.
   void add(std::shared_ptr<Scores> song);
-  /// Lets go of the song and its view.
+  /// Lets go of the song, its view and its editor.
   void clearSong();
-  /// Puts a new view on the first part.
+  /// Puts a new view on the first part, and a new editor on that.
   void update();
+  /// Puts another version of the song in its place, and draws the same tracks of it. Playback goes on.
+  void showEditedSong(std::shared_ptr<Scores> song);
   /// Starts an empty piece: one staff of sixteen quarter rests.
   void setNewScoreGui();
 
@@ -76,11 +80,14 @@ class AbstractScoreManager : public PlayerHost {
   virtual void midiMode();
   virtual void rhythmMode();
   virtual void helpMode();
+  /// Starts a new editor, with nothing to undo.
+  virtual void editMode();
 
   virtual void resizeScoreView() {}
   /// The view has been laid out.
   virtual void createScoreCtx() {}
   virtual void highlightTickSmoothDraw(float /*fraction*/, int /*x*/, int /*y*/, int /*height*/) {}
+  virtual void highlightSelectionDraw(const HightlightPositionBeetween& /*bars*/) {}
   virtual void setClickable(const std::string& /*canvasId*/, bool /*clickable*/) {}
   virtual void onHover(const std::string& /*canvasId*/, unsigned /*x*/, unsigned /*y*/, unsigned /*width*/,
                        unsigned /*height*/) {}
@@ -88,6 +95,13 @@ class AbstractScoreManager : public PlayerHost {
                           unsigned /*height*/) {}
   virtual void openConceptMenu(const std::string& /*name*/, int /*x*/, int /*y*/, int /*width*/,
                                int /*height*/) {}
+
+  // The editor's menu, which it draws anew after every change.
+  virtual void resetEditButton() {}
+  virtual void addEditButton(ButtonType /*button*/) {}
+  virtual void highlightEditButton(ButtonType /*button*/) {}
+  virtual void disableEditButton(ButtonType /*button*/) {}
+  virtual void onEditClickButton(ButtonType button);
 
   virtual void clearHighlight();
   virtual void clearHighlightSelection();
@@ -132,6 +146,19 @@ class AbstractScoreManager : public PlayerHost {
   /// positions, of which the largest stands for the track's last chord, with their seconds in the video.
   virtual void videoMode(unsigned track, const std::string& syncMap);
   void syncVideoToScore(float seconds);
+
+  // The pointer on the score view (manager_pointer.cpp). It edits, explains or seeks and selects, by the
+  // interaction mode. The two taps take x as the view measures it, the others as the host does.
+
+  void tapOnScoreView(int x, int y);
+  void tapOnScoreHelpView(int x, int y);
+  void selectOnScoreMousePress(int x, int y);
+  /// The pointer has moved, pressed or not.
+  void selectOnScoreMouse(int x, int y);
+  void selectOnScoreMouseRelease(int x, int y);
+  /// Selects the bars between two points; `go` also shows them and seeks there. Gives the x at which they
+  /// start, times 16384, plus the x at which they end.
+  int moveMarkers(int x1, int y1, int x2, int y2, bool go);
 
   // Settings (manager_settings.cpp)
 
@@ -191,6 +218,7 @@ class AbstractScoreManager : public PlayerHost {
 
   const std::shared_ptr<Options> options;
   std::shared_ptr<ScoreGui> scoreView;
+  std::shared_ptr<ScoreEditor> editor;
   std::shared_ptr<AbstractCanvas> progressCanvas;
   InteractionMode interactionMode = InteractionMode::Play;
   PlayMode playMode = PlayMode::Synthesizer;
@@ -200,17 +228,30 @@ class AbstractScoreManager : public PlayerHost {
   HightlightPositionBeetween selectionHighlight;
   /// For a host to keep its cursor in; cleared by every layout.
   HighLightPositionSmooth smoothPosition;
+  /// A press on the score view is in progress, and where it began.
+  bool pressed = false;
+  int pressX = 0;
+  int pressY = 0;
   const std::unique_ptr<ScorePlayer> player;
 
  private:
   /// Null when there is no such track.
   std::shared_ptr<Score> part(unsigned track) const;
   std::shared_ptr<ScoreGui> mergedView(const std::vector<unsigned>& tracks) const;
+  /// In the order of the view.
+  std::vector<unsigned> shownTracks() const;
   void showTracks(std::shared_ptr<ScoreGui> view);
   /// Puts a view that is not laid out on the part; none for null.
   void replaceView(std::shared_ptr<Score> shown);
   void switchMode(PlayMode mode);
   void display(DisplayMode mode);
+  /// Empty outside edit mode. The copy keeps the editor alive when one of its hooks replaces it.
+  std::shared_ptr<ScoreEditor> activeEditor() const {
+    return interactionMode == InteractionMode::Edit ? editor : nullptr;
+  }
+  float viewX(int hostX) const;
+  void hoverOverConcept(int x, int y);
+  void hoverOverBar(int x, int y);
   /// Runs something that takes notes out of the song, and applies the transposition that it may ask for.
   void reduceSong(const std::function<std::optional<int>()>& reduce);
 

@@ -1,6 +1,7 @@
 #include "core/base/numbers.h"
 #include "core/canvas/abstract_canvas.h"
 #include "core/score/score.h"
+#include "core/view/editor/score_editor.h"
 #include "core/view/manager/abstract_score_manager.h"
 
 namespace marlo {
@@ -16,10 +17,12 @@ void AbstractScoreManager::tapOnProgressView(float x, float /*y*/) {
   player->goToTick(tick == 0 ? 0 : shownPart()->getClosestTick(tick));
 }
 
-void AbstractScoreManager::keyPress(Key key, uint32_t /*modifiers*/) {
+void AbstractScoreManager::keyPress(Key key, uint32_t modifiers) {
   player->key_press(static_cast<int>(key));
   if (key == kKeySpace) {
     player->playing() ? pause() : play();
+  } else if (const auto editing = activeEditor()) {
+    editing->keyPress(key, modifiers);
   } else if (key == kKeyLeft && interactionMode == InteractionMode::Play) {
     back();
   }

@@ -2,6 +2,7 @@
 #include "core/base/text.h"
 #include "core/canvas/abstract_canvas.h"
 #include "core/player/instrument/instrument.h"
+#include "core/view/editor/score_editor.h"
 #include "core/view/manager/abstract_score_manager.h"
 
 namespace marlo {
@@ -25,6 +26,16 @@ void AbstractScoreManager::rhythmMode() {
 void AbstractScoreManager::helpMode() {
   midiMode();
   interactionMode = InteractionMode::Help;
+}
+
+void AbstractScoreManager::editMode() {
+  midiMode();
+  interactionMode = InteractionMode::Edit;
+  editor = std::make_shared<ScoreEditor>(scoreView, *this);
+}
+
+void AbstractScoreManager::onEditClickButton(ButtonType button) {
+  if (const std::shared_ptr<ScoreEditor> kept = editor) kept->onButton(button);
 }
 
 void AbstractScoreManager::highlightTick(unsigned tick) {

@@ -5,6 +5,7 @@
 #include "core/elements/tempo_change.h"
 #include "core/player/instrument/instrument.h"
 #include "core/score/scores.h"
+#include "core/view/editor/score_editor.h"
 #include "core/view/manager/abstract_score_manager.h"
 
 namespace marlo {
@@ -108,6 +109,7 @@ void AbstractScoreManager::reduceSong(const std::function<std::optional<int>()>&
     transposition = reduce();
     scores->init_player_events();
   }
+  if (editor) editor->forgetActions();
   // A layout points at notes that may be gone now.
   if (transposition) {
     changeTranspo(*transposition);

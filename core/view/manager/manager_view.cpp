@@ -48,6 +48,35 @@ std::shared_ptr<ScoreGui> AbstractScoreManager::mergedView(const std::vector<uns
   return view;
 }
 
+std::vector<unsigned> AbstractScoreManager::shownTracks() const {
+  std::vector<unsigned> tracks;
+  if (!shownPart()) return tracks;
+  for (const auto& staff : shownPart()->getStaffs()) {
+    for (unsigned track = 0; part(track); ++track) {
+      const auto& staves = part(track)->getStaffs();
+      if (!staves.empty() && staves.front() == staff) tracks.push_back(track);
+    }
+  }
+  return tracks;
+}
+
+void AbstractScoreManager::showEditedSong(std::shared_ptr<Scores> song) {
+  if (!song || !scores) return;
+  const std::vector<unsigned> tracks = shownTracks();
+  const unsigned first = tracks.empty() ? 0 : tracks.front();
+  const bool merged = !tracks.empty() && shownPart() != part(first).get();
+  if (song->getResolution() != scores->getResolution()) selection = {};  // Its ticks are others now.
+  {
+    const ScorePlayer::SongChange change(*player);
+    replaceView(nullptr);
+    scores = std::move(song);
+    scoreView = merged ? mergedView(tracks) : std::make_shared<ScoreGui>(part(first));
+    if (scoreView) scoreView->init(false);
+  }
+  if (shownPart()) shownPart()->debug();
+  drawScore();
+}
+
 void AbstractScoreManager::showTracks(std::shared_ptr<ScoreGui> view) {
   // The player may look into the part shown before until it has changed track.
   const std::shared_ptr<ScoreGui> before = scoreView;
