@@ -16,6 +16,18 @@ namespace {
 constexpr long kMostRedirects = 5;
 constexpr int kIdleMilliseconds = 60'000;
 
+bool isOnThisMachine(const std::string& address) {
+  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
+  char* text = nullptr;
+  if (!url || curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK ||
+      curl_url_get(url.get(), CURLUPART_HOST, &text, 0) != CURLUE_OK) {
+    return false;
+  }
+  const std::string host = text;
+  curl_free(text);
+  return host == "localhost" || host.ends_with(".localhost") || host == "127.0.0.1" || host == "[::1]";
+}
+
 /// One request on its way.
 class Transfer {
  public:
@@ -30,6 +42,8 @@ class Transfer {
     for (const std::string& line : request_.headers)
       headers_.reset(curl_slist_append(headers_.release(), line.c_str()));
     set(CURLOPT_URL, request_.url.c_str());
+    // A proxy from the environment cannot reach the player's own score server.
+    if (isOnThisMachine(request_.url)) set(CURLOPT_PROXY, "");
     set(CURLOPT_HTTPHEADER, headers_.get());
     if (request_.method == HttpRequest::Method::Post) {
       set(CURLOPT_POSTFIELDS, request_.body.data());

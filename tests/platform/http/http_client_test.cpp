@@ -132,6 +132,18 @@ TEST_F(HttpClientTest, FailuresHaveNoStatusAndDoNotBlockTheQueue) {
   EXPECT_THAT(fetch(get("/held")).error, testing::HasSubstr("Timeout"));
 }
 
+TEST_F(HttpClientTest, UsesTheUsersProxyExceptForThisMachine) {
+  setenv("no_proxy", "elsewhere.invalid", 1);
+  setenv("http_proxy", "http://127.0.0.1:1", 1);
+  EXPECT_EQ(fetch(get("/say")).status, 200);
+
+  setenv("http_proxy", get("").url.c_str(), 1);
+  HttpRequest faraway;
+  faraway.url = "http://scores.invalid/";
+  EXPECT_EQ(fetch(faraway).status, 404) << "only the proxy can have answered";
+  unsetenv("http_proxy");
+}
+
 TEST_F(HttpClientTest, EndsWithoutWaitingForASlowServer) {
   client->enqueue(get("/held"), keep());
   client->enqueue(get("/say"), keep());
