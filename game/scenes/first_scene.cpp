@@ -33,6 +33,8 @@ void FirstScene::my_init() {
   if (lowestButtonY() < 0) enableScrolling(width() * 0.8, 100);
 }
 
+void FirstScene::back() { MarloController::instance()->close(); }
+
 void FirstScene::addMascots() {
   engine::Sprite& left = addImg("marlorhythm/meduses/meduse-rose-cut.png", 0, height() * 0.3, 1, 0);
   left.setAnchor({0, 0.5});

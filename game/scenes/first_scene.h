@@ -11,7 +11,7 @@ class FirstScene : public ListLayout {
 
   void my_init();
   /// Quits the game.
-  void back() override { MyCommonLayout::back(); }
+  void back() override;
 
  private:
   void addMascots();

@@ -104,10 +104,27 @@ TEST_F(InJava, StarsAndPackagesArriveFromAnotherThread) {
 TEST(GameLibrary, ExportsWhatAHostCallsUnderPlainNames) {
   void* library = dlopen(LIBRARY_FOLDER "/libplinkoro.so", RTLD_NOW);
   ASSERT_NE(library, nullptr) << dlerror();
-  for (const char* name : {"set_samplerate", "start_process_programs", "noteon", "noteoff", "pitchbend",
-                           "change_soundfont_of_track", "change_general_gain", "all_noteoff", "stop_process",
-                           "trackPercu", "android_OpenAudioDevice", "android_CloseAudioDevice",
-                           "android_AudioOut", "android_AudioIn", "android_GetTimestamp"}) {
+  for (const char* name : {"set_samplerate",
+                           "start_process_programs",
+                           "noteon",
+                           "noteoff",
+                           "pitchbend",
+                           "change_soundfont_of_track",
+                           "change_general_gain",
+                           "all_noteoff",
+                           "stop_process",
+                           "trackPercu",
+                           "android_OpenAudioDevice",
+                           "android_CloseAudioDevice",
+                           "android_AudioOut",
+                           "android_AudioIn",
+                           "android_GetTimestamp",
+                           "fft_init_external",
+                           "fft_delete_external",
+                           "fft_external",
+                           "tuner_callback",
+                           "timer_callback",
+                           "learning_callback"}) {
     EXPECT_NE(dlsym(library, name), nullptr) << name;
   }
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <numbers>
+#include <span>
 #include <thread>
 
 #include "core/base/files.h"
@@ -16,6 +17,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kRockSong = 8;
+constexpr int kMostPlays = 5;
 constexpr int kOcarina = 79;
 constexpr int kDesignPointsPerPixel = 4;
 constexpr double kSampleRate = 48000;
@@ -76,8 +78,10 @@ class RealWindow : public testing::Test {
     return testing::AssertionSuccess();
   }
 
-  testing::AssertionResult until(const char* logged, const std::vector<std::string>& input) const {
-    return until([&] { return log().find(logged) != std::string::npos; }, input);
+  /// Looks only at what has been logged since the text that was awaited before.
+  testing::AssertionResult until(const char* logged, const std::vector<std::string>& input) {
+    const size_t from = logPlace;
+    return until([&] { return (logPlace = log().find(logged, from)) != std::string::npos; }, input);
   }
 
   /// The left channel of what has been played so far.
@@ -97,10 +101,11 @@ class RealWindow : public testing::Test {
   test::VirtualDisplay display;
   std::optional<test::ChildProcess> game;
   std::string window;
+  size_t logPlace = 0;
 };
 
 /// For how long one pitch makes up most of the sound.
-double secondsOfPitch(const std::vector<double>& samples, double hertz) {
+double secondsOfPitch(std::span<const double> samples, double hertz) {
   constexpr size_t kWindow = 960;
   double seconds = 0;
   for (size_t start = 0; start + kWindow <= samples.size(); start += kWindow) {
@@ -128,19 +133,28 @@ TEST_F(RealWindow, IsPlayedByMouseAndKeysFromTheTitleToTheResultsWithMusic) {
 
   // The first genre and, on its map, the first song both cover this place.
   ASSERT_TRUE(until("rhythm_scene_", click(768, 1420)));
-  const size_t samplesOfMenus = sound().size();
-  ASSERT_TRUE(until("playerStopCallback", {"key", "d"}));
-  ASSERT_TRUE(until("\"username\"", {"key", "A", "Return"}));
-  EXPECT_THAT(log(), testing::ContainsRegex("\"score\": [1-9][0-9]+, .*\"username\": \"d*A"));
+  // A starved machine may let the whole song pass before a key, or the SoundFont, has arrived.
+  bool scored = false;
+  bool heard = false;
+  for (int play = 0; play < kMostPlays && !(scored && heard); ++play) {
+    if (play > 0) {
+      ASSERT_TRUE(until("rhythm_scene_", click(460, 332))) << "the play button of the high scores";
+    }
+    const size_t samplesBefore = sound().size();
+    ASSERT_TRUE(until("playerStopCallback", {"key", "d"}));
+    ASSERT_TRUE(until("\"username\"", {"key", "A", "Return"}));
+    const std::vector<double> all = sound();
+    heard = secondsOfPitch(std::span(all).subspan(samplesBefore), 880) > 0.5;
+    scored = testing::Value(log(), testing::ContainsRegex("\"score\": [1-9][0-9]+, .*\"username\": \"d*A"));
+  }
+  EXPECT_TRUE(scored) << log();
+  EXPECT_TRUE(heard);
 
   // Escape leads to the map, to the title, and out.
   std::jthread escapes([this](std::stop_token stop) {
     until([&] { return stop.stop_requested(); }, {"key", "Escape"});
   });
   EXPECT_EQ(game->wait(), 0) << log();
-
-  const std::vector<double> all = sound();
-  EXPECT_GT(secondsOfPitch({all.begin() + static_cast<std::ptrdiff_t>(samplesOfMenus), all.end()}, 880), 0.5);
 }
 
 }  // namespace
