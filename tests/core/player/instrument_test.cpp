@@ -184,8 +184,9 @@ TEST(Tablature, AFrameShowsOnlyTheFirstOfAFloodOfNotes) {
     std::string music = chord;
     while (--chords > 0) music += between + chord;
     Stage stage({{between == " " ? music : "<<" + music + ">>"}});
-    stage.selectGuitarTab();
     stage.playTo(3100);
+    stage.selectGuitarTab();
+    stage.step(1);
     return stage.notes->drawn["text"].size();
   };
   EXPECT_EQ(notesShown("1", 50, R"( \\ )"), limits::kMaxNotesInFrame);
