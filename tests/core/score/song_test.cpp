@@ -101,7 +101,7 @@ TEST(Tracks, TheUkuleleGetsTheRichestPartThatFitsReducedToOneLine) {
   EXPECT_THAT(song->parts[1]->getTuning(), ElementsAre(69, 64, 60, 67));
   song->init_player_events();
   EXPECT_THAT(struckNotes(*song), ElementsAre(40, 55, 43, 60, 45, 67, 47, 79, 48, 72));
-  EXPECT_EQ(melody.staff().getByTick(0)->getBeatOfVoice(0)->getTicks(), 0.25);
+  EXPECT_EQ(melody.staff().getByTick(0)->getBeatOfVoice(1)->getTicks(), 0.25);
 }
 
 }  // namespace
