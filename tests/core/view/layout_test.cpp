@@ -211,8 +211,8 @@ TEST(Positions, WhatTheViewDoesNotHaveGivesNeutralAnswers) {
 
 TEST(Layout, APartTooLargeToDrawInSecondsGetsNoLines) {
   const std::string manyStrings =
-      R"(\new Staff { \set Staff.stringTunings = #'()" + repeated("4", 64) + ") c }";
-  for (const std::string& text : {R"(\repeat unfold 1400 { <)" + repeated("c", 100) + "> }",
+      R"(\new Staff { \set Staff.stringTunings = #'()" + repeated("4 ", 64) + ") c } ";
+  for (const std::string& text : {R"(\repeat unfold 1400 { <)" + repeated("c ", 100) + "> }",
                                   R"(<< \repeat unfold 1000 c )" + repeated(manyStrings, 50) + ">>"}) {
     const test::LogCapture log;
     EXPECT_TRUE(Page(text).view.getLines().empty());
