@@ -32,6 +32,9 @@ Handling respond(Response& response, Answer answer) {
   return Handling::Handled;
 }
 
+/// The library would send the reply once for every range that a request names.
+void ignoreRanges(const Request& request) { const_cast<Request&>(request).ranges.clear(); }
+
 Reply noSuchRequest() { return refusal(Status::NotFound, "no such request"); }
 
 /// The library limits only a declared length; chunked and compressed bodies are measured here.
@@ -56,6 +59,7 @@ Reply receiveUpload(ScoreService& service, const Request& request, const httplib
 Listener::Listener(const ScoreService& service, const Endpoint& endpoint)
     : http_(std::make_unique<httplib::Server>()) {
   http_->set_pre_routing_handler([&service](const Request& request, Response& response) {
+    ignoreRanges(request);
     if (request.method != "GET" || !request.path.starts_with(kNotationPath))
       return respond(response, noSuchRequest);
     return respond(response, [&] { return service.notation(request.path.substr(kNotationPath.size())); });
@@ -72,6 +76,7 @@ Listener::Listener(ScoreService& service, const Endpoint& endpoint, const Certif
   // The game never resumes a TLS session, and making the tickets is a good part of a request's cost.
   SSL_CTX_set_num_tickets(static_cast<httplib::SSLServer&>(*http_).ssl_context(), 0);
   http_->set_pre_routing_handler([&service](const Request& request, Response& response) {
+    ignoreRanges(request);
     if (request.path == kScorePath && request.method == "POST") return Handling::Unhandled;
     if (request.path != kScorePath || request.method != "GET") return respond(response, noSuchRequest);
     return respond(response, [&] {

@@ -137,6 +137,12 @@ TEST_F(Server, ServesNothingButKnownScores) {
   }
 }
 
+TEST_F(Server, SendsAReplyOnceHoweverManyRangesAreAskedFor) {
+  const auto reply = server->https()->Get("/rhythm/score?song_id=" + kSong, {{"Range", "bytes=0-,0-,0-"}});
+  ASSERT_EQ(statusOf(reply), 200);
+  EXPECT_EQ(json::parse(reply->body), list(""));
+}
+
 TEST_F(Server, LosesNoAcknowledgedScoreWhenKilled) {
   constexpr int kDevices = 6;
   std::array<std::atomic<int>, kDevices> acknowledged{};
