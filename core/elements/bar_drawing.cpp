@@ -28,7 +28,8 @@ struct BarPainter {
     const float s = options.scale;
     const bool onStaff = options.drawingStaff;
     const float top = std::trunc(onStaff ? options.staffFirstLineY : options.tabTopY);
-    const float middle = top - 4 * s + truncated(onStaff ? options.staffHeight : options.tabHeight) / 2;
+    const int halfHeight = truncated(onStaff ? options.staffHeight : options.tabHeight) / 2;
+    const float middle = top - 4 * s + halfHeight;
     const int spread = truncated((onStaff ? 50 : 74) * s / 6.8) / 2;
     canvas.drawDot(at(offset), middle + spread, s);
     canvas.drawDot(at(offset), middle - spread, s);

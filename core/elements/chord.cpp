@@ -153,6 +153,9 @@ void Chord::prepareTick() {
   const auto higher = [](const auto& a, const auto& b) { return a->getPitch() > b->getPitch(); };
   if (!std::is_sorted(notes_.begin(), notes_.end(), higher))
     std::stable_sort(notes_.begin(), notes_.end(), higher);
+  for (const auto& element : getDrawables()) {
+    if (Chord* graceChord = element->as<Chord>()) graceChord->prepareTick();
+  }
 }
 
 void Chord::setLineNumber(unsigned number) {

@@ -69,7 +69,7 @@ class Chord final : public ElementOf<ElementKind::Chord, LilyPlace::Beat, Beat> 
 
   // Layout and drawing.
 
-  /// Sorts the notes, highest first, as drawing needs them.
+  /// Sorts the notes, and those of the grace chords, highest first, as drawing needs them.
   void prepareTick();
   /// The options' scale, smaller for a grace chord.
   float getScale(const Options& options) const;

@@ -113,7 +113,8 @@ void Chord::drawAt(AbstractCanvas& canvas, Position& position, Dimensions& box, 
     drawTremolo(canvas, s);
   }
   Beat::drawAt(canvas, position, box, options);
-  // A slur may come from one of the grace chords, which have only now been placed.
+  // A slide or a slur may come from one of the grace chords, which have only now been placed.
+  for (const auto& note : notes_) note->drawSlide(canvas, position.tick, options);
   if (!notes_.empty()) drawSlur(canvas, position.tick, options);
   position.noteX = tickX;
 }

@@ -29,7 +29,9 @@ int plainKeyIndex(bool major) { return kMostAccidentals + (major ? 0 : 3); }
 bool isKey(int fifths) { return fifths >= -kMostAccidentals && fifths <= kMostAccidentals; }
 
 std::string nameOf(int fifths, bool major) {
-  return std::string(isKey(fifths) ? kFifths[static_cast<size_t>(plainKeyIndex(major) + fifths)] : "c");
+  if (!isKey(fifths)) return "c";
+  const int index = plainKeyIndex(major) + fifths;
+  return std::string(kFifths[static_cast<size_t>(index)]);
 }
 
 bool holds(const std::vector<unsigned>& steps, unsigned step) {

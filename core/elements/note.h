@@ -125,6 +125,8 @@ class Note {
   int countAccidentalsWithoutSet(const Options& options) const;
   void setDimension(Dimensions& box, const Options& options) const;
   void drawAt(AbstractCanvas& canvas, Position& position, Dimensions& box, Options& options);
+  /// The slide from the note before, once both heads are drawn.
+  void drawSlide(AbstractCanvas& canvas, unsigned tick, Options& options) const;
   /// Answers the width of the fret's digits.
   float drawTabAt(AbstractCanvas& canvas, Position& position, Dimensions& box, Options& options);
   /// Draws leftwards from x, and answers whether a sign was needed.
@@ -164,10 +166,11 @@ class Note {
   };
 
   bool onSameLine(const Note& other) const { return other.lineNumber_ == lineNumber_; }
+  /// False for a note on another line and for a grace note, which have no x on this line's tablature.
+  bool sharesTablatureWith(const Note& other) const;
   bool showsOnTablature() const { return !tie_.previous && written_.string != 0; }
   float headWidth(float scale) const;
   void drawTies(AbstractCanvas& canvas, const Position& position, const Dimensions& box, float scale) const;
-  void drawSlide(AbstractCanvas& canvas, unsigned tick, Options& options) const;
   void drawTabSlur(AbstractCanvas& canvas, unsigned tick, Options& options) const;
   void drawTabSlides(AbstractCanvas& canvas, unsigned tick, Options& options) const;
 

@@ -65,13 +65,12 @@ void Note::drawAt(AbstractCanvas& canvas, Position& position, Dimensions& box, O
   }
   const int dots = std::min<int>(chord_->getDuration().getDots(), limits::kMaxRepeatedSigns);
   // The dots of a note on a line stand in the space above, where they can be seen.
-  const float dotY = step % 2 == 0 ? y : y - staffSpacing(s) / 2;
-  for (int dot = 0; dot < dots; ++dot) canvas.drawDot(x + dot * 10 * s, dotY, s);
+  const int dotLift = step % 2 == 0 ? 0 : staffSpacing(s) / 2;
+  for (int dot = 0; dot < dots; ++dot) canvas.drawDot(x + dot * 10 * s, y - dotLift, s);
   drawTies(canvas, position, box, s);
   if (written_.finger != kNoFinger) {
     canvas.drawTabN(static_cast<uint8_t>(written_.finger), x - 8 * s, y, 0.8f * s);
   }
-  drawSlide(canvas, position.tick, options);
 }
 
 void Note::drawBase(AbstractCanvas& canvas, float x, float y, float scale) const {
@@ -111,7 +110,11 @@ void Note::drawSlide(AbstractCanvas& canvas, unsigned tick, Options& options) co
   if (!slide_.previous || !onSameLine(*slide_.previous) || written_.slide == SlideType::OutOf) return;
   const float s = options.scale;
   const NotePosition& from = slide_.previous->drawn_;
-  options.currentLine->drawSlide(canvas, tick, truncated(from.staffX + from.headWidth + 4 * s),
+  // A grace note stands too close for a gap.
+  const Chord& source = *slide_.previous->chord_;
+  const float indent =
+      source.grace ? slide_.previous->headWidth(source.getScale(options)) : from.headWidth + 4 * s;
+  options.currentLine->drawSlide(canvas, tick, truncated(from.staffX + indent),
                                  truncated(from.staffY + 5 * s), truncated(drawn_.staffX - 3 * s),
                                  truncated(drawn_.staffY + 5 * s), s);
 }
@@ -176,13 +179,14 @@ void Note::drawBend(AbstractCanvas& canvas, Position& position, Dimensions& box,
                                 box.paddingRight, options);
 }
 
+bool Note::sharesTablatureWith(const Note& other) const { return onSameLine(other) && !other.chord_->grace; }
+
 void Note::drawTabSlur(AbstractCanvas& canvas, unsigned tick, Options& options) const {
   const Note* previous = tabSlur_.previous;
   if (!previous || previous->getFret() == getFret()) return;
   const auto middle = [](const NotePosition& place) { return truncated(place.tabX + place.tabWidth / 2); };
-  // A note on the line before has an x that means nothing here.
   const int fromX =
-      onSameLine(*previous) ? middle(previous->drawn_) : truncated(drawn_.tabX - 20 * options.scale);
+      sharesTablatureWith(*previous) ? middle(previous->drawn_) : truncated(drawn_.tabX - 20 * options.scale);
   const int y = truncated(drawn_.tabY);
   const SlurType type = getFret() > previous->getFret() ? SlurType::HammerOn : SlurType::PullOff;
   options.currentLine->drawSlur(canvas, tick, fromX, y, middle(drawn_), y, type, options.scale);
@@ -206,7 +210,8 @@ void Note::drawTabSlides(AbstractCanvas& canvas, unsigned tick, Options& options
   if (written_.slide == SlideType::Into) {
     draw(x - 20 * s, x - 2 * s, true);
   } else if (const Note* from = slide_.previous) {
-    draw(onSameLine(*from) ? rightOf(from->drawn_) : x - 20 * s, x - 2 * s, getFret() < from->getFret());
+    draw(sharesTablatureWith(*from) ? rightOf(from->drawn_) : x - 20 * s, x - 2 * s,
+         getFret() < from->getFret());
   }
 }
 

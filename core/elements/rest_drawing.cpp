@@ -13,6 +13,7 @@ namespace {
 
 /// From the staff's origin down to the top of a rest.
 constexpr float kTop = 15;
+constexpr float kHeight = 40;
 
 struct RestGlyph {
   uint16_t base;
@@ -46,7 +47,7 @@ void Rest::drawAt(AbstractCanvas& canvas, Position& position, Dimensions& box, O
     drawn.width = box.width;
     drawn.scale = s;
     drawn.minY = position.y + kTop * s;
-    drawn.maxY = position.y + 55 * s;
+    drawn.maxY = position.y + (kTop + kHeight) * s;
     drawBase(canvas, false, s);
   }
   Beat::drawAt(canvas, position, box, options);
@@ -56,6 +57,7 @@ void Rest::drawTabAt(AbstractCanvas& canvas, Position& position, Dimensions& /*b
   if (!visible_ || options.showsStaff()) return;
   drawn.x = position.noteX;
   drawn.minY = options.tabBottomY - 5 * options.scale;
+  drawn.maxY = drawn.minY + kHeight * options.scale;
   drawBase(canvas, true, options.scale);
 }
 

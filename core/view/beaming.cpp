@@ -17,10 +17,12 @@ namespace {
 constexpr int kMostChordsInBeam = 9;
 constexpr uint16_t kEighth = 8;
 
-/// The length of a first bar that is shorter than the second; otherwise 0.
-uint32_t upbeatOf(const std::vector<StaffBar>& bars) {
-  const bool shorter = bars.size() > 1 && bars[0].lastTick < bars[1].lastTick - bars[1].firstTick;
-  return shorter ? bars[0].lastTick : 0;
+/// The tick from which a bar's quarters are counted: its start, or its end when it is an upbeat.
+int64_t downbeatOf(const StaffBar& bar) {
+  const std::vector<StaffBar>& bars = bar.staff->getStaffBar();
+  const bool upbeat =
+      &bar == bars.data() && bars.size() > 1 && bar.lastTick < bars[1].lastTick - bars[1].firstTick;
+  return upbeat ? bar.lastTick : bar.firstTick;
 }
 
 /// The beam that a voice is adding its chords to.
@@ -28,7 +30,7 @@ class OpenBeam {
  public:
   OpenBeam(const Options& options, int64_t quarter) : options_(options), quarter_(quarter) {}
 
-  /// A beam stays within one quarter note, counted from the first full bar.
+  /// A beam stays within one quarter note. `tick` counts from the downbeat.
   void add(Chord& chord, int64_t tick, int64_t length) {
     if (quarter_ == 0 || tick % quarter_ == 0 || length_ + length > quarter_ || count_ == kMostChordsInBeam)
       close();
@@ -67,7 +69,7 @@ class VoiceBar {
 
   bool hasNotes() const { return count_ > 0; }
   float averageValue() const { return total_ / count_; }
-  void prepareBeamTuplet(Staff& staff, Options& options, uint32_t resolution, bool linesKnown) const;
+  void prepareBeamTuplet(const StaffBar& bar, Options& options, uint32_t resolution, bool linesKnown) const;
 
  private:
   struct PlacedBeat {
@@ -80,11 +82,11 @@ class VoiceBar {
   size_t count_ = 0;
 };
 
-void VoiceBar::prepareBeamTuplet(Staff& staff, Options& options, uint32_t resolution,
+void VoiceBar::prepareBeamTuplet(const StaffBar& bar, Options& options, uint32_t resolution,
                                  bool linesKnown) const {
   OpenBeam beam(options, resolution / 4);
   PrepareTupletDrawing tuplet;
-  const int64_t upbeat = upbeatOf(staff.getStaffBar());
+  const int64_t downbeat = downbeatOf(bar);
   int64_t nextTick = 0;
   unsigned line = beats_.front().beat->getLineNumber();
   for (const auto& [entry, beat] : beats_) {
@@ -93,18 +95,18 @@ void VoiceBar::prepareBeamTuplet(Staff& staff, Options& options, uint32_t resolu
     Chord* chord = beat->as<Chord>();
     const bool beamed = chord && !chord->grace && chord->getDuration().getBase() >= kEighth;
     const bool newLine = linesKnown && std::exchange(line, beat->getLineNumber()) != beat->getLineNumber();
-    if (!beamed || newLine || tick != nextTick || entry->isEndMeasure()) beam.close();
+    if (!beamed || newLine || tick != nextTick || entry->hasBar()) beam.close();
     if (newLine) tuplet.close();
     nextTick = tick + length;
 
     beat->setTuplet(nullptr);
     if (chord ? !chord->grace : beat->as<Rest>()->isVisible()) tuplet.setBeat(beat);
     if (!chord) continue;
-    options.currentClef = staff.getClefs().at(tick);
+    options.currentClef = bar.staff->getClefs().at(tick);
     chord->beam.reset();
     chord->prepareTick();
     chord->setStemDirection(options);
-    if (beamed) beam.add(*chord, tick - upbeat, length);
+    if (beamed) beam.add(*chord, tick - downbeat, length);
   }
   tuplet.close();
   beam.close();
@@ -137,7 +139,7 @@ void prepareDrawing(const StaffBar& bar, Options& options, uint32_t resolution, 
   const std::vector<VoiceBar> voices = voicesOf(bar);
   for (size_t rank = 0; rank < voices.size(); ++rank) {
     if (voices.size() > 1) options.stemPolicy = rank % 2 == 0 ? STEM_DIRECTION::Up : STEM_DIRECTION::Down;
-    voices[rank].prepareBeamTuplet(*bar.staff, options, resolution, linesKnown);
+    voices[rank].prepareBeamTuplet(bar, options, resolution, linesKnown);
   }
 }
 

@@ -56,7 +56,8 @@ const char* nameOf(SlurType type) {
   return type == SlurType::PullOff ? "pull_off" : "legato";
 }
 
-float halfWay(int64_t from, int64_t to) { return static_cast<float>((from + to) / 2); }
+/// In whole units.
+float halfWay(double from, double to) { return std::trunc((from + to) / 2); }
 
 }  // namespace
 
@@ -130,7 +131,7 @@ void ConceptOrnament::highlight(AbstractCanvas& canvas, Options& options) {
 }
 
 ConceptBend::ConceptBend(uint32_t atTick, BendPoints points, int left, int atY, int width)
-    : Concept(atTick, "bend", static_cast<float>(left) + width / 2, atY),
+    : Concept(atTick, "bend", left + halfWay(0, width), atY),
       points_(std::move(points)),
       left_(left),
       width_(width) {}

@@ -45,10 +45,11 @@ void Line::prepare(std::shared_ptr<Options> options, unsigned y) {
   buildStaffLines();
   stretchToWidth();
 
-  const int unit = truncated(options_->scale * kUnit);
-  int bottom = placeRowsAboveStaves(yStart, unit);
-  for (const auto& staffLine : staffLines_) bottom = staffLine->place(bottom, unit, *options_);
-  height_ = truncated(1.0 * bottom + unit / 2 - yStart);
+  RowStack rows{yStart, truncated(options_->scale * kUnit)};
+  placeRowsAboveStaves(rows);
+  for (const auto& staffLine : staffLines_) staffLine->place(rows, *options_);
+  rows.skipHalfUnit();
+  height_ = truncated(1.0 * rows.y - yStart);
 
   if (staffLines_.empty()) return;
   systemTopY = truncated(1.0 * staffLines_.front()->getFirstLine(*options_) + options_->showsStaff());
@@ -74,12 +75,11 @@ void Line::stretchToWidth() {
   }
 }
 
-int Line::placeRowsAboveStaves(int y, int unit) {
+void Line::placeRowsAboveStaves(RowStack& rows) {
   Dimensions box;
   for (const auto& staffLine : staffLines_) box.addForStaffBar(staffLine->box);
   hasFretDiagrams_ = box.fretDiagramRow != 0;
 
-  RowStack rows{y, unit};
   rows.skipHalfUnit();
   if (!previous_ && options_->showsTablature())
     position_.headerY = rows.take(kHeaderHeight * options_->scale);
@@ -89,7 +89,6 @@ int Line::placeRowsAboveStaves(int y, int unit) {
   position_.fretDiagramY = rows.take(box.fretDiagramRow);
   position_.voltaY = truncated(1.0 * rows.take(box.voltaRow) + box.voltaRow);
   rows.skipHalfUnit();
-  return rows.y;
 }
 
 }  // namespace marlo

@@ -129,7 +129,7 @@ class Line final : public AbstractLine {
 
   void buildStaffLines();
   void stretchToWidth();
-  int placeRowsAboveStaves(int y, int unit);
+  void placeRowsAboveStaves(RowStack& rows);
 
   void createCanvases();
   void drawHeader();

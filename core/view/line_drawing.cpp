@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "core/canvas/blank_canvas.h"
@@ -242,9 +243,11 @@ void Line::recordBars() {
     return column ? truncated(column->barX + 2.0 * options_->scale) : 0;
   };
   std::vector<StaffBar>& bars = view_.getMainStaff()->getStaffBar();
-  for (size_t index = barNumber; index < bars.size() && bars[index].lastTick <= lastTick; ++index) {
-    bars[index].startX = edge(bars[index].firstTick);
-    bars[index].endX = edge(bars[index].lastTick);
+  auto bar = std::partition_point(bars.begin(), bars.end(),
+                                  [&](const StaffBar& each) { return each.firstTick < firstTick; });
+  for (; bar != bars.end() && bar->lastTick <= lastTick; ++bar) {
+    bar->startX = edge(bar->firstTick);
+    bar->endX = edge(bar->lastTick);
   }
 }
 

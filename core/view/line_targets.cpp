@@ -29,6 +29,18 @@ const Pointer* nearest(const std::vector<Pointer>& candidates, float x, float y,
   return best;
 }
 
+/// Puts the canvas's colours back after `draw`, for it may be the main canvas too. `save` would not do: the
+/// canvas has one saved state, and most figures use it themselves.
+template <typename Drawing>
+void drawInColor(AbstractCanvas& canvas, CANVAS_COLOR color, Drawing draw) {
+  const StyleContainer fill = canvas.getFillStyle();
+  const StyleContainer stroke = canvas.getStrokeStyle();
+  canvas.setColor(color);
+  draw();
+  canvas.setStrokeStyle(stroke);
+  canvas.setFillStyle(fill);
+}
+
 void addTargets(std::vector<std::shared_ptr<SelectableObject>>& targets, StaffLine& staffLine,
                 uint32_t tick) {
   const ByTick* entry = staffLine.staff->getByTick(tick);
@@ -67,13 +79,7 @@ void Line::drawConcept(const std::string& name) {
 void Line::drawSingleConcept(Concept* shown) {
   if (!shown || !drawn_ || !marksCanvas_) return;
   marksDrawn = true;
-  // The canvas has one saved state, and most concepts use it themselves.
-  const StyleContainer fill = marksCanvas_->getFillStyle();
-  const StyleContainer stroke = marksCanvas_->getStrokeStyle();
-  marksCanvas_->setColor(RED);
-  shown->highlight(*marksCanvas_, *options_);
-  marksCanvas_->setStrokeStyle(stroke);
-  marksCanvas_->setFillStyle(fill);
+  drawInColor(*marksCanvas_, RED, [&] { shown->highlight(*marksCanvas_, *options_); });
 }
 
 void Line::prepareSelectable() {
@@ -104,7 +110,8 @@ void Line::markTick(uint32_t tick, CANVAS_COLOR color) {
   if (!drawn_ || !marksCanvas_) return;
   marksDrawn = true;
   for (const auto& staffLine : staffLines_) {
-    if (ByTick* entry = staffLine->staff->getByTick(tick)) entry->highlight(*marksCanvas_, color, *options_);
+    if (ByTick* entry = staffLine->staff->getByTick(tick))
+      drawInColor(*marksCanvas_, color, [&] { entry->highlight(*marksCanvas_, color, *options_); });
   }
 }
 

@@ -9,11 +9,12 @@ struct RowStack {
   /// Answers the top of a row of that height. An empty row takes no room, any other a gap as well.
   int take(double height) {
     const int top = y;
-    if (height != 0) skip(height + unit / 4);
+    const int gap = unit / 4;
+    if (height != 0) skip(height + gap);
     return top;
   }
   void skip(double height) { y = truncated(y + height); }
-  void skipHalfUnit() { skip(unit / 2); }
+  void skipHalfUnit() { skip(unit / 2.0); }
 
   int y;
   int unit;

@@ -60,9 +60,8 @@ void StaffLine::prepareLyrics() {
   }
 }
 
-int StaffLine::place(int y, int unit, const Options& options) {
+void StaffLine::place(RowStack& rows, const Options& options) {
   const float s = options.scale;
-  RowStack rows{y, unit};
   const auto placeTablature = [&] {
     setTabY(truncated(rows.y + 1.0 * kAboveTablature * s), options);
     rows.y = getTabBottom();
@@ -87,7 +86,6 @@ int StaffLine::place(int y, int unit, const Options& options) {
   span(SpanKind::Harmonic).y = rows.take(box.harmonicRow);
   if (options.display == DisplayMode::StaffAndTablature) placeTablature();
   rows.skipHalfUnit();
-  return rows.y;
 }
 
 void StaffLine::setStaffY(int y, const Options& options) {

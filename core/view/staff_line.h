@@ -13,6 +13,7 @@ namespace marlo {
 
 class Line;
 class Staff;
+struct RowStack;
 struct StaffBar;
 
 /// One staff within one printed line: where its five lines and its tablature lie, and the marks that run
@@ -27,8 +28,8 @@ class StaffLine final : public AbstractStaffLine {
   /// Gathers the boxes of the line's ticks, and gives each syllable its row.
   void measure();
   void prepareLyrics();
-  /// Stacks the staff, its rows and its tablature from `y` downwards, and answers where they end.
-  int place(int y, int unit, const Options& options);
+  /// Stacks the staff, its rows and its tablature under the rows taken so far.
+  void place(RowStack& rows, const Options& options);
   void addStaffBar(StaffBar* bar) { bars.push_back(bar); }
 
   void setStaffY(int y, const Options& options);
@@ -40,7 +41,7 @@ class StaffLine final : public AbstractStaffLine {
 
   void setTabY(int y, const Options& options);
   int getYOfStringForTabs(int string) const override;
-  int getTabMiddle() const override { return truncated(1.0 * tabTopY + tabHeight / 2); }
+  int getTabMiddle() const override { return truncated(tabTopY + tabHeight / 2.0); }
   int getTabBottom() const { return truncated(1.0 * tabTopY + tabHeight); }
   /// The nearest string of the tuning, counted from 0.
   int getString(float y, const std::vector<int>& tuning) const;

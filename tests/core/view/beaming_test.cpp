@@ -24,7 +24,10 @@ TEST(Beaming, GroupsShortChordsWithinAQuarter) {
       {"c'16 c'8 c'8 c'16 c'8 c'2", "[][].."},
       {"c'16 c' s c' c'2.", "[].."},
       {test::repeated("c'64 ", 11) + "r64 r16 r2.", "[-------][]"},
-      {"\\time 3/8 c'8 c' c' c' c' c'", "[]..[]"},
+      {"\\time 3/8 c'8 c' c' c' c' c'", "[].[]."},
+      {"\\time 7/8 " + test::repeated("c'8 ", 14), "[][][].[][][]."},
+      {"\\repeat volta 2 { c'2 c'8 } c'8 c' c'", "...[]"},
+      {"\\partial 4. c'8 c' c' c' c' c'2.", ".[][]."},
       {"\\time 1/8 c8 \\time 2/4 c c c c", ".[][]"},
   };
   for (const auto& [music, expected] : cases) {
@@ -47,6 +50,11 @@ TEST(Beaming, StemsFollowTheClefUnlessVoicesShareTheBar) {
         expected)
         << music;
   }
+}
+
+TEST(Beaming, TheHeadsOfAGraceChordStandAlikeInWhateverOrderTheyAreWritten) {
+  EXPECT_TRUE(Page("{ \\grace { <d' e' g'>8 } g'1 }").canvas->body() ==
+              Page("{ \\grace { <g' e' d'>8 } g'1 }").canvas->body());
 }
 
 TEST(Beaming, TheLastBeatOfARunOwnsItsTuplet) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/base/files.h"
+#include "core/elements/bar.h"
 #include "tests/core/view/page.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/repeated.h"
@@ -150,6 +151,16 @@ TEST(Positions, ThePointWhereATickWasDrawnGivesThatTickBack) {
       EXPECT_EQ(part.getTickForExpandTick(found), tick) << reference.name;
       EXPECT_TRUE(at.barStartX <= at.x && at.x < at.barEndX) << reference.name << ' ' << tick;
     }
+  }
+}
+
+TEST(Positions, ABarLineBeforeTheFirstNoteCostsNoBarItsPlace) {
+  Page page(kTwelveBars);
+  page.view.getMainStaff()->addDrawablePostInit(std::make_unique<EndMesure>(), 0);
+  page.draw();
+  for (const auto& line : page.view.getLines()) {
+    const HightlightPosition at = page.view.getHighlightPos(line->firstTick);
+    EXPECT_LT(at.x, at.barEndX) << line->lineNumber;
   }
 }
 

@@ -131,13 +131,20 @@ TEST(Concepts, ASpanEndsBeforeTheFirstPlainChordAndIsFoundNearby) {
   EXPECT_EQ(line.getConcept(span->x + 39, span->y), nullptr);
 }
 
-TEST(Concepts, HighlightingLeavesTheCanvasInItsColour) {
+TEST(Concepts, ASlideFromAGraceNoteStaysBesideItsChord) {
+  const Page page("{ c'2 \\grace { d'8\\glissando } e'2 }", DisplayMode::StaffAndTablature);
+  ASSERT_EQ(page.line(0).getConcepts().size(), 2u);
+  for (const auto& slide : page.line(0).getConcepts()) EXPECT_NEAR(slide->x, page.chords()[1]->drawn.x, 15);
+}
+
+TEST(Marks, LeaveTheCanvasInItsColour) {
   Page page("{ g'2( a') }");
   page.canvas->reset();
   page.line(0).drawConcept("slide");
   EXPECT_EQ(page.canvas->body(), "");
   page.line(0).drawConcept("legato");
   EXPECT_THAT(page.canvas->body(), HasSubstr(MARLO_RED_COLOR));
+  page.view.markTick(0, GREEN);
   EXPECT_EQ(page.canvas->getFillStyle().getColor(), MARLO_BLACK_COLOR);
 }
 
@@ -157,6 +164,13 @@ TEST(Selectables, AreFoundWhereDrawnAndAgainAfterANewLayout) {
     for (size_t j = 0; j < fresh.size(); ++j) EXPECT_EQ(fresh[j]->isEqual(old[i]), i == j);
   }
   EXPECT_EQ(page.line(0).getSelectable(old[1]->x, old[1]->y), nullptr) << "the tablature is hidden";
+}
+
+TEST(Selectables, ARestUnderALoneTablatureIsFoundThere) {
+  Page page("{ r1 e }", DisplayMode::TablatureOnly);
+  const int bottom = page.line(0).getStaffLines()[0]->getTabBottom();
+  const auto rest = page.line(0).getSelectables().at(0);
+  EXPECT_EQ(page.line(0).getSelectable(rest->x, bottom + 20), rest);
 }
 
 TEST(Marks, OnlyTheColoursOfAJudgementOutlastARedraw) {
