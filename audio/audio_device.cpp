@@ -131,7 +131,7 @@ void* android_OpenAudioDevice(int sampleRate, int inputChannels, int outputChann
   return device.release();
 }
 
-void android_CloseAudioDevice(void* device) { delete static_cast<AudioDevice*>(device); }
+void android_CloseAudioDevice(void* handle) { delete static_cast<AudioDevice*>(handle); }
 
 int android_AudioOut(void* handle, const float* samples, int count) {
   AudioDevice& device = deviceOf(handle);
@@ -151,9 +151,9 @@ int android_AudioIn(void* handle, float* samples, int count) {
   return count;
 }
 
-double android_GetTimestamp(void* device) { return deviceOf(device).time; }
+double android_GetTimestamp(void* handle) { return deviceOf(handle).time; }
 
-void android_InterruptAudioDevice(void* device) {
-  deviceOf(device).input.interrupt();
-  deviceOf(device).output.interrupt();
+void android_InterruptAudioDevice(void* handle) {
+  deviceOf(handle).input.interrupt();
+  deviceOf(handle).output.interrupt();
 }

@@ -10,18 +10,18 @@ extern "C" {
 void* android_OpenAudioDevice(int sampleRate, int inputChannels, int outputChannels, int bufferFrames);
 
 /// Null does nothing.
-void android_CloseAudioDevice(void* device);
+void android_CloseAudioDevice(void* handle);
 
 /// Waits while both buffers are full; clamps to full scale. Returns `count`, or 0 for a device without
 /// output.
-int android_AudioOut(void* device, const float* samples, int count);
+int android_AudioOut(void* handle, const float* samples, int count);
 
 /// Waits for the recorder; the first buffer is silence. Returns `count`, or 0 for a device without input.
-int android_AudioIn(void* device, float* samples, int count);
+int android_AudioIn(void* handle, float* samples, int count);
 
 /// The seconds written so far or, for a device without output, read.
-double android_GetTimestamp(void* device);
+double android_GetTimestamp(void* handle);
 
 /// From any thread: wakes a waiting read or write. From now on none waits, and what is written is dropped.
-void android_InterruptAudioDevice(void* device);
+void android_InterruptAudioDevice(void* handle);
 }

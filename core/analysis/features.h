@@ -43,7 +43,7 @@ lvector<float>& get_harmo_custom_chroma_three();
 // The note
 
 /// The frequency of the largest bin, in hertz.
-float find_fondamental_from_spectrum(const lvector<float>& spectrum);
+float find_fondamental_from_spectrum(const lvector<float>& bins);
 float get_fondamental();
 /// The note of the fundamental if that has been asked for, else the strongest of `get_harmo_custom_chroma`.
 int get_midi_note();

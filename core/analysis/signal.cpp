@@ -65,6 +65,7 @@ void process_from_float(const float* samples, int count) {
 }
 
 void process_from_pointer(long address, int count) {
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): the host has no other way to name its buffer.
   process_from_float(reinterpret_cast<const float*>(address), count);
 }
 

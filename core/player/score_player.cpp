@@ -165,7 +165,8 @@ void ScorePlayer::internal_delta_process() {
   if (!hasSong()) return;
   const TickPosition position = playhead_->positionAmong(host_.shownPart()->getExpandTicks());
   // The chord just after a selection must not sound, so the selection ends as soon as its tick is reached.
-  const bool selectionEnded = isBeyondSelection(position.nextTick) && position.fraction >= 0;
+  // The shown part may lack the very tick after the selection: its own next one counts then.
+  const bool selectionEnded = isBeyondSelection(position.tick) && position.fraction >= 0;
   if (!selectionEnded) {
     dispatchAndShow(position);
     practiceStep(position.tick);
@@ -179,7 +180,7 @@ bool ScorePlayer::isBeyondSelection(unsigned expandTick) const {
   const ScoreSelection& selection = host_.selection;
   // A selection that runs to the end of the song has no tick after it, and carries 0.
   return selection.active && selection.tickAfterEnd > selection.startTick &&
-         expandTick > selection.tickAfterEnd;
+         expandTick >= selection.tickAfterEnd;
 }
 
 // Any hook may seek, stop or replace the song, so nothing of the song is kept across one.

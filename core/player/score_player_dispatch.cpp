@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/elements/note.h"
 #include "core/player/playhead.h"
 #include "core/player/score_player.h"
 #include "core/player/sounding_notes.h"
@@ -8,7 +9,6 @@
 namespace marlo {
 namespace {
 
-constexpr unsigned kFullVelocity = 127;
 constexpr SynthVoice kPreviewVoice{
     .id = 42, .track = kPreviewTrack, .channel = 0, .program = kPreviewProgram};
 
@@ -38,9 +38,9 @@ void ScorePlayer::noteOn(const PlayerNoteOn& event) {
 unsigned ScorePlayer::velocityOf(const PlayerNoteOn& event) const {
   // In the lanes the user plays the shown part: it is silent from a mistake until the next hit.
   if (showsLanes() && selectedStaffs_.contains(event.staff.get())) {
-    return scoreboard_.streak() > 0 ? kFullVelocity : 0;
+    return scoreboard_.streak() > 0 ? Note::kFullVelocity : 0;
   }
-  return event.velocity * std::min(event.part->volume, kFullVelocity) / kFullVelocity;
+  return event.velocity * std::min<unsigned>(event.part->volume, Score::kFullVolume) / Score::kFullVolume;
 }
 
 void ScorePlayer::stop_sound() { soundingNotes_->silence(*synth); }
@@ -51,7 +51,7 @@ void ScorePlayer::stop_sound_track() {
 }
 
 void ScorePlayer::play_notes(const std::vector<uint8_t>& pitches, double holdMs) {
-  for (uint8_t pitch : pitches) synth->noteOn(kPreviewVoice, pitch, kFullVelocity);
+  for (uint8_t pitch : pitches) synth->noteOn(kPreviewVoice, pitch, Note::kFullVelocity);
   const auto release = [this, pitches] {
     for (uint8_t pitch : pitches)
       synth->noteOff(kPreviewVoice, pitch, static_cast<float>(PlayerNoteOff::release));

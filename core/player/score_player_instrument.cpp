@@ -122,13 +122,18 @@ void ScorePlayer::key_release(int key) {
 void ScorePlayer::tapOn(const std::vector<TouchPoint>& points) {
   if (instrument_->kind == InstrumentKind::Piano) {
     tapOnPiano(points);
-  } else if (showsLanes() && playing_) {
+  } else if (showsLanes()) {
     tapOnLanes(points);
   }
 }
 
 void ScorePlayer::tapOnLanes(const std::vector<TouchPoint>& points) {
   const LaneSet lanes = lanesUnder(points, instrument_->canvasWidth());
+  if (!playing_) {
+    // A lane that stayed held over a pause would make the next tap look like a lifted finger.
+    judge_->heldLanes &= lanes;
+    return;
+  }
   if (lanes.count() < judge_->heldLanes.count()) {
     // A finger was lifted: those that stay are not judged again.
     judge_->heldLanes = lanes;

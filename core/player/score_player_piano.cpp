@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "core/base/numbers.h"
+#include "core/elements/note.h"
 #include "core/player/instrument/instrument.h"
 #include "core/player/practice/practice.h"
 #include "core/player/score_player.h"
@@ -10,7 +11,6 @@
 namespace marlo {
 namespace {
 
-constexpr unsigned kKeyVelocity = 127;
 /// Tells the host's markTick that a key gave the result.
 constexpr int kKeyMark = 1;
 
@@ -35,7 +35,7 @@ void ScorePlayer::tapOnPiano(const std::vector<TouchPoint>& points) {
       keys.insert(released.extract(key));
     } else if (hasSong()) {
       keys[key] = voiceOfKey(key, *host_.scores, *host_.shownPart());
-      synth->noteOn(keys[key], key, kKeyVelocity);
+      synth->noteOn(keys[key], key, Note::kFullVelocity);
       pressed = true;
     }
   }

@@ -39,7 +39,7 @@ class AbstractScoreManager : public PlayerHost {
   AbstractScoreManager(const AbstractScoreManager&) = delete;
   AbstractScoreManager& operator=(const AbstractScoreManager&) = delete;
 
-  // The song, its view and its playback (abstract_score_manager.cpp)
+  // The song, its view and its playback (abstract_score_manager.cpp, manager_view.cpp)
 
   /// Makes a song that is set up the current one, rewinds, and shows its first part without drawing it.
   void add(std::shared_ptr<Scores> song);
@@ -54,7 +54,7 @@ class AbstractScoreManager : public PlayerHost {
 
   std::shared_ptr<ScoreGui> getScoreToDraw() const { return scoreView; }
   Score* shownPart() const override;
-  /// Shows a view and draws it.
+  /// Shows a view, draws it, and has the player follow it.
   void setScoreGui(std::shared_ptr<ScoreGui> view);
   void selectTrack(unsigned track);
   void selectAllTracks();
@@ -75,7 +75,7 @@ class AbstractScoreManager : public PlayerHost {
                              std::shared_ptr<AbstractCanvas> notes);
   void setupProgressCanvas(std::shared_ptr<AbstractCanvas> canvas);
 
-  // Modes and hooks (manager_modes.cpp)
+  // Modes and hooks (manager_modes.cpp, manager_view.cpp)
 
   virtual void midiMode();
   virtual void rhythmMode();

@@ -43,8 +43,8 @@ void AbstractScoreManager::tapOnScoreHelpView(int x, int y) {
     if (const Diagram* diagram = box->getFretDiagram()->getDiagram()) play_diagram(*diagram, kChordPreviewMs);
   }
   const std::string name = found->name;  // The hook may redraw, which ends the concept.
-  openConceptMenu(name, truncated(found->x - kMenuAnchor / 2),
-                  truncated(line->yOffset + found->y - kMenuAnchor / 2), kMenuAnchor, kMenuAnchor);
+  openConceptMenu(name, truncated(found->x - kMenuAnchor / 2.0),
+                  truncated(line->yOffset + found->y - kMenuAnchor / 2.0), kMenuAnchor, kMenuAnchor);
   drawConcept(name);
 }
 

@@ -11,8 +11,6 @@
 namespace marlo {
 namespace {
 
-constexpr unsigned kDefaultTempo = 120;
-
 void clearDiagrams(const Scores& song) {
   for (const auto& part : song.parts) {
     for (const auto& staff : part->getStaffs()) {
@@ -31,12 +29,12 @@ void selectInstrument(ScorePlayer& player, InstrumentKind kind) {
 }  // namespace
 
 unsigned AbstractScoreManager::getInitialTempo() const {
-  if (!scores) return kDefaultTempo;
+  if (!scores) return TempoChange::kDefaultTempo;
   for (const auto& part : scores->parts) {
     const TempoChange& tempo = *part->getLastTempoChange(0);
     if (tempo.isExplicit() && tempo.getTempo() > 0) return tempo.getTempo();
   }
-  return kDefaultTempo;
+  return TempoChange::kDefaultTempo;
 }
 
 void AbstractScoreManager::changeTempo(unsigned bpm) { player->changeTempo(bpm); }

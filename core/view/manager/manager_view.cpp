@@ -1,5 +1,6 @@
 #include <numeric>
 #include <set>
+#include <utility>
 
 #include "core/score/scores.h"
 #include "core/view/manager/abstract_score_manager.h"
@@ -14,8 +15,10 @@ void AbstractScoreManager::replaceView(std::shared_ptr<Score> shown) {
 Score* AbstractScoreManager::shownPart() const { return scoreView ? scoreView->score.get() : nullptr; }
 
 void AbstractScoreManager::setScoreGui(std::shared_ptr<ScoreGui> view) {
-  scoreView = std::move(view);
+  // The player may look into the part shown before until it has changed track.
+  const std::shared_ptr<ScoreGui> before = std::exchange(scoreView, std::move(view));
   if (scoreView) drawScore();
+  player->changeTrack();
 }
 
 void AbstractScoreManager::selectTrack(unsigned track) {
@@ -78,12 +81,9 @@ void AbstractScoreManager::showEditedSong(std::shared_ptr<Scores> song) {
 }
 
 void AbstractScoreManager::showTracks(std::shared_ptr<ScoreGui> view) {
-  // The player may look into the part shown before until it has changed track.
-  const std::shared_ptr<ScoreGui> before = scoreView;
   view->init(false);
   player->holdClock = true;
   setScoreGui(std::move(view));
-  player->changeTrack();
   player->holdClock = false;
 }
 

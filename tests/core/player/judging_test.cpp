@@ -2,6 +2,8 @@
 
 #include "core/base/text.h"
 #include "core/player/instrument/instrument.h"
+#include "core/score/scores.h"
+#include "core/view/score_gui.h"
 #include "tests/support/bot/bot.h"
 #include "tests/support/bot/tap_schedule.h"
 #include "tests/support/playback/recording_manager.h"
@@ -154,6 +156,23 @@ TEST(Judging, TouchesDoNotCountWhilePaused) {
   game.pause();
   game.tap(3000, {0});
   EXPECT_EQ(game.verdicts(), "");
+}
+
+TEST(Judging, FingersLiftedDuringAPauseDoNotSwallowTheNextTap) {
+  Game game({{"<c' d'>4 c'"}});
+  game.touch(3000, {0, 2});
+  game.pause();
+  game.tapOnInstrumentView({});
+  game.play();
+  game.tap(3500, {0});
+  EXPECT_EQ(game.verdicts(), "perfect25 perfect25");
+}
+
+TEST(Judging, FollowsAViewThatTheHostPutsIn) {
+  Game game({{"c'4"}, {"d'4"}});
+  game.setScoreGui(std::make_shared<ScoreGui>(game.scores->parts[1]));
+  game.tap(3000, {2});
+  EXPECT_EQ(game.verdicts(), "perfect25");
 }
 
 TEST(Judging, TheUsersPartIsSilentFromAMistakeToTheNextHit) {

@@ -190,6 +190,16 @@ TEST(Seeking, ASelectionEndsOrLoopsBeforeTheChordAfterIt) {
   EXPECT_THAT(notesStarted(manager, 20), ElementsAre("65", "67"));
 }
 
+TEST(Seeking, ASelectionKeepsItsLastChordWhenAnotherPartMovesFaster) {
+  RecordingManager manager({{"c'2 d' e'"}, {"e4 e e e e e"}});
+  const unsigned quarter = manager.getResolution() / 4;
+  manager.setMuteTrack(1, true);
+  manager.selection = {0, 2 * quarter, manager.getNextTick(2 * quarter), true};
+  manager.play();
+  EXPECT_THAT(notesStarted(manager, 70), ElementsAre("60", "62"));
+  EXPECT_EQ(manager.stops, 1);
+}
+
 TEST(Preview, ReleasesTheChordAtOnce) {
   RecordingManager manager({});
   manager.play_notes({60, 64}, 500);
