@@ -11,7 +11,8 @@ std::string read_whole_file(const std::string& path) {
   if (error) return {};
   std::string content(static_cast<size_t>(size), '\0');
   std::ifstream file(path, std::ios::binary);
-  return file.read(content.data(), std::ssize(content)) ? content : std::string();
+  if (!file.read(content.data(), std::ssize(content))) return {};
+  return content;
 }
 
 bool save_whole_file(const std::string& path, const std::string& content) {
