@@ -39,7 +39,9 @@ std::unique_ptr<test::SongBuilder> writtenSong(int64_t notes) {
   return builder;
 }
 
-void SetUpSong(benchmark::State& state) {
+/// With `freshPages` both sizes take their memory from the system, as a program does that loads one song.
+/// Without, both reuse it, and the small song alone then fits the processor's cache.
+void SetUpSong(benchmark::State& state, bool freshPages) {
   keepHeapWarm();
   // One round that is not timed takes the pages from the system.
   auto builder = writtenSong(state.range(0));
@@ -47,12 +49,14 @@ void SetUpSong(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     builder.reset();
+    if (freshPages) malloc_trim(0);
     builder = writtenSong(state.range(0));
     state.ResumeTiming();
     benchmark::DoNotOptimize(builder->build());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(SetUpSong)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SetUpSong, fresh_pages, true)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SetUpSong, warm_heap, false)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
