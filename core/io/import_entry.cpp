@@ -1,6 +1,7 @@
 #include "core/io/import_entry.h"
 
 #include <array>
+#include <filesystem>
 #include <string_view>
 
 #include "core/base/files.h"
@@ -16,24 +17,29 @@
 namespace marlo {
 namespace {
 
-void loadNotationText(AbstractScoreManager& manager, const std::string& content) {
-  manager.add(convert_from_lily(content, "", 0));
+/// `folder` is where the text came from, and so where the files it includes are looked for first.
+void loadNotationText(AbstractScoreManager& manager, const std::string& content, const std::string& folder) {
+  manager.add(convert_from_lily(content, folder, 0));
 }
 
-void loadMusicXml(AbstractScoreManager& manager, const std::string& content) {
+void loadContainer(AbstractScoreManager& manager, const std::string& content, const std::string&) {
+  convert_from_json(manager, content);
+}
+
+void loadMusicXml(AbstractScoreManager& manager, const std::string& content, const std::string&) {
   MusicXML reader;
   reader.load_from_content(content);
   // The reader has logged why it found nothing.
   if (reader.hasMusic()) manager.add(reader.get_scores());
 }
 
-void loadMidi(AbstractScoreManager& manager, const std::string& content) {
+void loadMidi(AbstractScoreManager& manager, const std::string& content, const std::string&) {
   Midi midi;
   midi.load_from_content(content);
   manager.add(Convert(midi).song);
 }
 
-void loadGuitarPro(AbstractScoreManager& manager, const std::string& content) {
+void loadGuitarPro(AbstractScoreManager& manager, const std::string& content, const std::string&) {
   Gp4Input reader;
   reader.load_from_content(content);
   manager.add(reader.getScores());
@@ -41,12 +47,12 @@ void loadGuitarPro(AbstractScoreManager& manager, const std::string& content) {
 
 struct Format {
   std::string_view extension;
-  void (*load)(AbstractScoreManager& manager, const std::string& content);
+  void (*load)(AbstractScoreManager& manager, const std::string& content, const std::string& folder);
 };
 
 constexpr auto kFormats = std::to_array<Format>({
     {"ly", loadNotationText},
-    {"json", convert_from_json},
+    {"json", loadContainer},
     {"xml", loadMusicXml},
     {"mid", loadMidi},
     {"midi", loadMidi},
@@ -58,19 +64,30 @@ std::string contentOf(const std::string& path) {
   return read_whole_file(path);
 }
 
-}  // namespace
-
-void convertFromString(AbstractScoreManager& manager, const std::string& content,
-                       const std::string& extension) {
+void load(AbstractScoreManager& manager, const std::string& content, const std::string& extension,
+          const std::string& folder) {
   for (const Format& format : kFormats) {
-    if (format.extension == extension) return format.load(manager, content);
+    if (format.extension == extension) return format.load(manager, content, folder);
   }
   MARLO_WARNING("Not handled file format (extension unknown)");
 }
 
+/// The folder that holds the file; "." for a bare file name, which lies in the working folder.
+std::string folderOf(const std::string& path) {
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  return folder.empty() ? "." : folder;
+}
+
+}  // namespace
+
+void convertFromString(AbstractScoreManager& manager, const std::string& content,
+                       const std::string& extension) {
+  load(manager, content, extension, "");
+}
+
 bool convertFromFile(AbstractScoreManager& manager, const std::string& path) {
   const std::string extension = get_extension(path);
-  convertFromString(manager, contentOf(path), extension);
+  load(manager, contentOf(path), extension, folderOf(path));
   return extension == "ly";
 }
 
@@ -81,7 +98,7 @@ bool convertFromFile(AbstractScoreManager& manager, const std::string& path, Cho
     manager.clearSong();
     return true;
   }
-  convertFromString(manager, content, extension);
+  load(manager, content, extension, folderOf(path));
   return false;
 }
 

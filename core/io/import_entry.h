@@ -14,7 +14,8 @@ class AbstractScoreManager;
 void convertFromString(AbstractScoreManager& manager, const std::string& content,
                        const std::string& extension);
 
-/// Answers whether the extension is "ly". A file that cannot be read counts as empty.
+/// Answers whether the extension is "ly". A file that cannot be read counts as empty. The files that a
+/// notation text includes are looked for first beside it.
 bool convertFromFile(AbstractScoreManager& manager, const std::string& path);
 
 /// Also takes a chord sheet in a "json" file: that fills the view, empties the manager and answers true.

@@ -142,5 +142,18 @@ TEST_F(Loading, AFileIsReadByItsExtension) {
   EXPECT_FALSE(manager.scoreView);
 }
 
+TEST_F(Loading, AFileFindsTheFilesItIncludesBesideIt) {
+  const TempFolder folder;
+  save_whole_file(folder / "song.ly", R"(\include "notes.ily" \tune)");
+  save_whole_file(folder / "notes.ily", "tune = { d e }");
+  ChordView view;
+
+  EXPECT_TRUE(convertFromFile(manager, folder / "song.ly"));
+  EXPECT_THAT(parts(), ElementsAre(" 0 127 50"));
+  manager.clearSong();
+  EXPECT_FALSE(convertFromFile(manager, folder / "song.ly", view));
+  EXPECT_THAT(parts(), ElementsAre(" 0 127 50"));
+}
+
 }  // namespace
 }  // namespace marlo
