@@ -1,6 +1,8 @@
 #include "core/io/lily/include_files.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "core/base/files.h"
@@ -26,12 +28,27 @@ std::vector<std::string> searchFolders(const std::string& firstFolder) {
   return folders;
 }
 
+/// The file with every link resolved, when it exists and still lies inside the folder: a link in the
+/// folder may name any file of the machine.
+std::optional<std::filesystem::path> resolvedInside(const std::string& folder, const std::string& file) {
+  std::error_code error;
+  const std::filesystem::path root = std::filesystem::canonical(folder, error);
+  if (error) return std::nullopt;
+  std::filesystem::path resolved = std::filesystem::canonical(root / file, error);
+  if (error) return std::nullopt;
+  const auto [inRoot, inResolved] = std::mismatch(root.begin(), root.end(), resolved.begin(), resolved.end());
+  if (inRoot != root.end() || inResolved == resolved.end()) return std::nullopt;
+  return resolved;
+}
+
 }  // namespace
 
 std::string read_included_file(const std::string& file, const std::string& firstFolder) {
   if (!staysInsideItsFolder(file)) return {};
   for (const std::string& folder : searchFolders(firstFolder)) {
-    std::string text = read_whole_file(folder + "/" + file);
+    const std::optional<std::filesystem::path> resolved = resolvedInside(folder, file);
+    if (!resolved) continue;
+    std::string text = read_whole_file(resolved->string());
     if (!text.empty()) return text;
   }
   return {};

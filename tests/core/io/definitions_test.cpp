@@ -62,12 +62,16 @@ TEST(LilyIncludes, AreReadInPlaceAndOnlyFromInsideTheFolder) {
   save_whole_file(songs + "/sub/tune.ly", "tune = { d } c");
   save_whole_file(songs + "/self.ly", R"(\include "self.ly")");
   save_whole_file(folder / "secret.ly", "e");
+  std::filesystem::create_symlink(folder / "secret.ly", songs + "/secret.ly");
+  std::filesystem::create_directory_symlink(folder.path(), songs + "/up");
+  std::filesystem::create_symlink(songs + "/sub/tune.ly", songs + "/tune.ly");
 
   EXPECT_EQ(notesOf(R"(\include "sub/tune.ly" \tune)", songs), "48@0 50@1");
   EXPECT_EQ(notesOf(R"(x = { \include "sub/tune.ly" } \x)", songs), "48@0");
+  EXPECT_EQ(notesOf(R"(\include "tune.ly" \tune)", songs), "48@0 50@1");
   EXPECT_THAT(errorOf([&] { notesOf(R"(\include "self.ly")", songs); }), HasSubstr("included files"));
-  for (const std::string& outside :
-       std::vector<std::string>{"../secret.ly", "sub/../../secret.ly", folder / "secret.ly"}) {
+  for (const std::string& outside : std::vector<std::string>{
+           "../secret.ly", "sub/../../secret.ly", folder / "secret.ly", "secret.ly", "up/secret.ly"}) {
     const LogCapture log;
     const std::string searched = outside.starts_with('/') ? "/" : songs;
     EXPECT_EQ(notesOf("\\include \"" + outside + "\" \\include this-should-fail.ly c", searched), "48@0");
