@@ -1,5 +1,6 @@
 #include "core/io/lily/note_names.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -75,6 +76,22 @@ constexpr auto kLanguageWords = std::to_array<LanguageWord>({
     {"vlaams", LANGUAGE::Vlaams},
 });
 
+/// The pitch-name files that LilyPond ships, each named after a word of the table above.
+constexpr auto kLanguageFiles = std::to_array<std::string_view>({
+    "arabic.ly",
+    "catalan.ly",
+    "deutsch.ly",
+    "english.ly",
+    "espanol.ly",
+    "italiano.ly",
+    "nederlands.ly",
+    "norsk.ly",
+    "portugues.ly",
+    "suomi.ly",
+    "svenska.ly",
+    "vlaams.ly",
+});
+
 const Spelling& spellingOf(LANGUAGE language) { return kSpellings[static_cast<size_t>(language)]; }
 
 }  // namespace
@@ -85,6 +102,11 @@ LANGUAGE language_switch(std::string_view word) {
   }
   MARLO_WARNING("UNHANDLE LANGUAGE:" + std::string(word));
   return LANGUAGE::Deutsch;
+}
+
+std::optional<LANGUAGE> language_of_file(std::string_view file) {
+  if (std::ranges::find(kLanguageFiles, file) == kLanguageFiles.end()) return std::nullopt;
+  return language_switch(file.substr(0, file.size() - std::string_view(".ly").size()));
 }
 
 bool internal_base(Scanner& in, LANGUAGE language, int& step, int& accidental) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "core/io/lily/scanner.h"
@@ -24,6 +25,10 @@ enum class LANGUAGE : uint32_t {
 
 /// The language that a word selects. An unknown word is logged and gives German.
 LANGUAGE language_switch(std::string_view word);
+
+/// The language that one of LilyPond's own pitch-name files, such as "english.ly", selects; none for any
+/// other file name.
+std::optional<LANGUAGE> language_of_file(std::string_view file);
 
 /// Reads a note name: sets the step (0 is C) and, for the German "b", the accidental.
 bool internal_base(Scanner& in, LANGUAGE language, int& step, int& accidental);

@@ -67,6 +67,9 @@ void Parser::include() {
   std::string text = read_included_file(file, name_);
   if (!text.empty()) {
     in_.text().insert(in_.cursor(), std::move(text));
+  } else if (const std::optional<LANGUAGE> language = language_of_file(file)) {
+    // LilyPond's own file that does nothing but choose the pitch names.
+    language_ = *language;
   } else if (file != "this-should-fail.ly") {
     warn("FAILED TO LOAD INCLUDE FROM LILY:<" + file + ">");
   }

@@ -17,6 +17,7 @@ using namespace test;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::Not;
 
 TEST(LilyVariables, StandForTheirText) {
   expectNotes({
@@ -77,6 +78,28 @@ TEST(LilyIncludes, AreReadInPlaceAndOnlyFromInsideTheFolder) {
     EXPECT_EQ(notesOf("\\include \"" + outside + "\" \\include this-should-fail.ly c", searched), "48@0");
     EXPECT_THAT(log.warnings(), ElementsAre(EndsWith("FAILED TO LOAD INCLUDE FROM LILY:<" + outside + ">")));
   }
+}
+
+TEST(LilyIncludes, LilyPondsPitchNameFilesChooseTheirLanguage) {
+  const LogCapture log;
+  expectNotes({
+      {R"(\include "english.ly" cs bf gs)", "49@0 58@1 56@2"},
+      {R"(\include "deutsch.ly" b h fis)", "58@0 59@1 54@2"},
+      {R"(\include "italiano.ly" re sold sib)", "50@0 56@1 58@2"},
+      {R"(\include "arabic.ly" sib)", "58@0"},
+      {R"(\include "catalan.ly" dod \include "espanol.ly" reb \include "portugues.ly" las)",
+       "49@0 49@1 58@2"},
+      {R"(\include "english.ly" \include "nederlands.ly" cis bes)", "49@0 58@1"},
+      {R"(\include "svenska.ly" \include "norsk.ly" \include "suomi.ly" \include "vlaams.ly" re)", "50@0"},
+      {R"(\languageSaveAndChange english \include "deutsch.ly" b \languageRestore bes)", "58@0 58@1"},
+  });
+  EXPECT_THAT(log.warnings(), testing::Each(Not(HasSubstr("INCLUDE"))));
+
+  // A file of that name that is found is read, and chooses nothing.
+  const TempFolder folder;
+  save_whole_file(folder / "english.ly", "d");
+  EXPECT_EQ(notesOf(R"(\include "english.ly" cs)", folder.path()), "50@0 47@1");
+  EXPECT_EQ(notesOf(R"(\include "français.ly" cs)", folder.path()), "47@0");
 }
 
 TEST(LilyLimits, HostileTextsEndAtANamedLimit) {
