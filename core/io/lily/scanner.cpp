@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 
 #include "core/base/error.h"
 
@@ -149,9 +150,18 @@ int Scanner::eat_number(bool allow_sign) {
     cursor_ = begin;
     return kNoNumber;
   }
-  uint32_t value = 0;
-  for (; isDigit(peek()); ++cursor_) value = value * 10 + static_cast<uint32_t>(peek() - '0');
-  return static_cast<int32_t>(negative ? 0 - value : value);
+  // The field is a signed 32-bit integer; the magnitude of its most negative value is one more.
+  const int64_t largest = int64_t{std::numeric_limits<int32_t>::max()} + (negative ? 1 : 0);
+  const size_t digits = cursor_;
+  int64_t value = 0;
+  for (; isDigit(peek()); ++cursor_) {
+    value = value * 10 + (peek() - '0');
+    if (value > largest) {
+      advance();
+      raise_exception("Number too large: " + since(digits));
+    }
+  }
+  return static_cast<int32_t>(negative ? -value : value);
 }
 
 double Scanner::eat_double() {

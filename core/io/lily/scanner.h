@@ -83,7 +83,7 @@ class Scanner {
   /// The word of a command whose backslash is consumed.
   std::string get_command();
 
-  /// Both take an optional "#" and wrap around at 32 bits.
+  /// Both take an optional "#"; a number that a signed 32-bit integer cannot hold raises MarloException.
   int eat_unsigned_int();
   int eat_int();
   double eat_double();

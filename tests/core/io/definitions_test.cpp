@@ -102,6 +102,20 @@ TEST(LilyIncludes, LilyPondsPitchNameFilesChooseTheirLanguage) {
   EXPECT_EQ(notesOf(R"(\include "français.ly" cs)", folder.path()), "47@0");
 }
 
+TEST(LilyLimits, ANumberTooLargeForItsFieldIsRefused) {
+  const std::vector<Case> cases = {
+      {R"(\repeat unfold 4294967298 { c'4 })", "Number too large: 4294967298"},
+      {R"(\repeat unfold 2147483648 { c'4 })", "Number too large: 2147483648"},
+      {R"({ c'4*4294967297 d'4 })", "Number too large: 4294967297"},
+      {R"(c'4*1/4294967297)", "Number too large: 4294967297"},
+      {R"(\tuplet 4294967299/2 { c'4 })", "Number too large: 4294967299"},
+      {R"(c'4-4294967297)", "Number too large: 4294967297"},
+      {R"(c' #(ly:make-duration 4294967298 0))", "Number too large: 4294967298"},
+      {R"(c'4 \repeat unfold 99999999999999999999 { c'4 })", "Number too large: 9999999999"},
+  };
+  for (const auto& [text, message] : cases) EXPECT_EQ(errorOf(text), message) << text;
+}
+
 TEST(LilyLimits, HostileTextsEndAtANamedLimit) {
   const std::string doubling = repeated(R"(x = { \x \x } )", 60);
   const std::vector<Case> cases = {

@@ -199,7 +199,7 @@ TEST(LilyErrors, SyntaxErrorsSayWhatIsWrong) {
       {"c4*x", "Expected int after * (duration)"},
       {"c0", "Weird duration"},
       {"c4/0", "Weird duration"},
-      {"c2147483648", "Weird duration"},
+      {"c2147483648", "Number too large: 2147483648"},
       {"r:8", "Cant apply tremolo or not a chord"},
       {R"(\3)", "No last note, cant string"},
       {R"(\time 3)", "Expected / in time"},

@@ -30,8 +30,13 @@ TEST(Scanner, SkipsBlanksAndComments) {
 TEST(Scanner, ReadsNumbersOrLeavesTheCursor) {
   EXPECT_EQ(scan("#-12x", &Scanner::eat_int), "-12|x");
   EXPECT_EQ(scan("#-x", &Scanner::eat_int), "-666|#-x");
-  EXPECT_EQ(scan("2147483648", &Scanner::eat_unsigned_int), "-2147483648|");
-  EXPECT_EQ(scan("4294967297", &Scanner::eat_unsigned_int), "1|");
+  EXPECT_EQ(scan("2147483647x", &Scanner::eat_unsigned_int), "2147483647|x");
+  EXPECT_EQ(scan("#-2147483648", &Scanner::eat_int), "-2147483648|");
+  EXPECT_EQ(test::errorOf([] { scan("2147483648", &Scanner::eat_unsigned_int); }),
+            "Number too large: 2147483648");
+  EXPECT_EQ(test::errorOf([] { scan("4294967297", &Scanner::eat_unsigned_int); }),
+            "Number too large: 4294967297");
+  EXPECT_EQ(test::errorOf([] { scan("#-2147483649", &Scanner::eat_int); }), "Number too large: 2147483649");
   EXPECT_EQ(scan("2.25.", &Scanner::eat_double), "2.250000|.");
   std::pair<int, int> ratio;
   const auto readRatio = [&ratio](Scanner& in) { return in.eat_ratio(ratio); };
