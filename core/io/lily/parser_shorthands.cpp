@@ -118,8 +118,8 @@ bool Parser::plain_word(bool after_note, bool prefixed) {
     return true;
   }
   if (after_note) return false;
-  if (isDigit(first) || in_.equal_eat('q')) {
-    repeat_chord();
+  if (const bool bracketed = in_.equal_eat('q'); bracketed || isDigit(first)) {
+    repeat_chord(bracketed);
     return true;
   }
   return isLetter(first) && !in_.get_string(false).empty();

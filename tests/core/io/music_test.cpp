@@ -45,6 +45,27 @@ TEST(LilyNotes, DurationsCarryOverAndScale) {
   });
 }
 
+TEST(LilyNotes, APitchedRestIsARestOfItsValue) {
+  expectNotes({
+      {R"(c'4 d'4\rest e'4)", "60@0 64@2"},
+      {R"(c'4 d'2 \rest-. -1 e'4)", "60@0 64@3"},
+      // The pitch of the rest still guides the octave of the next note.
+      {R"(\relative c' { c4 g''4\rest c4 })", "60@0 84@2"},
+  });
+  expectElements({{R"(c d8\rest\fermata e)", R"(<c >4@0 r8\fermata@1 <e >8@1.5)"}});
+}
+
+TEST(LilyNotes, QRepeatsTheLastChordWrittenInBrackets) {
+  expectNotes({
+      {"<c' e'>4 g'4 q4 q8 a'", "60+64@0 67@1 60+64@2 60+64@3 69@3.5"},
+      // Without such a chord it only takes its time.
+      {"c'4 q2 d'4", "60@0 62@3"},
+      {R"(<c e> \stringTuning <e, a,> q)", "48+52@0 48+52@1"},
+      {R"(\relative c' { <c e>4 g' q c })", "60+64@0 67@1 60+64@2 72@3"},
+      {R"(<c' e'>4 \new Voice { q } q)", "60+64@0 60+64@1 60+64@2"},
+  });
+}
+
 TEST(LilyNotes, TupletsMultiplyAndTheOuterRatioHolds) {
   expectNotes({
       {R"(\times 2/3 { c8 d e } f g)", "48@0 50@0.333333 52@0.666667 53@1 55@1.5"},
@@ -150,7 +171,7 @@ TEST(LilyMarks, GuitarEffectsLastForOneNoteOrUntilSwitchedOff) {
 TEST(LilyMarks, NeverReachANoteThatIsGone) {
   expectElements({
       {R"(c \key g \major -1)", R"(<c-1 >4@0 \key g \major@1)"},
-      {R"(c \stringTuning <e, a,> -1 q)", "<c-1 >4@0 <c-1 >4@1"},
+      {R"(<c e> \stringTuning <e, a,> -1 q)", "<c e-1 >4@0 <c e-1 >4@1"},
       {R"(c s-. s\fermata <> ~)", "<c~ >4@0"},
       // The grace chord finds no beat and ends with the reader, so nothing may slide to it.
       {R"(c\glissando \grace d)", "<c >4@0"},
