@@ -118,6 +118,7 @@ class Parser {
   // Command words (parser_commands.cpp)
   bool command_word(bool after_note);
   void read_dropped(const DroppedCommands& dropped, const Call& call);
+  void number();
   void override_command();
 
   // Commands that shape the music (parser_structure.cpp)

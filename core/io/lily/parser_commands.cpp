@@ -219,8 +219,8 @@ bool Parser::command_word(bool after_note) {
 void Parser::read_dropped(const DroppedCommands& dropped, const Call& call) {
   for (const Operand operand : dropped.operands) {
     switch (operand) {
-      case Operand::Integer:
-        integer();
+      case Operand::Number:
+        number();
         break;
       case Operand::String:
       case Operand::Argument:
@@ -242,6 +242,17 @@ void Parser::read_dropped(const DroppedCommands& dropped, const Call& call) {
         break;
     }
   }
+}
+
+/// A signed number, which may have decimals. Its value is not needed.
+void Parser::number() {
+  in_.eat_blank();
+  const size_t start = in_.cursor();
+  in_.equal_eat('#');
+  in_.eat_one_of("-+");
+  const size_t digits = in_.cursor();
+  in_.eat_double();
+  if (const std::string read = in_.since(digits); read.empty() || read == ".") in_.go_back_to(start);
 }
 
 void Parser::override_command() {

@@ -138,6 +138,8 @@ TEST(LilyMarks, GoToTheirNoteBeatOrTick) {
       {R"(c:32 d: e\trill f\upbow)", R"(<c >4:32@0 <d >4:32@1 <e >4\trill@2 <f >4\upbow@3)"},
       {R"(c\< d\!\ppppp^"hi")", R"(<c >4\<@0 <d >4\!@1 \ppppp@1 ^"hi"@1)"},
       {R"(\grace { d16 r } \afterGrace c4 e8 r)", R"(\grace { <d >16} <c >4@0 r8@1)"},
+      {R"(c^\markup \fontsize #-1.5 { x } d \markup \lower #0.5 \magnify #+2 { a b } e)",
+       R"(<c >4@0 ^"x"@0 <d >4@1 ^"ab"@1 <e >4@2)"},
       {R"(\markup x c \markup { a \bold { b } "c d" })", R"(<c >4@0 ^"abc d"@0)"},
       {R"(c \tag #'texts \markup { la } \tag #'other { d })", R"(<c >4@0 -\tag #'texts ^\markup {"la"}@0)"},
       {R"(c \fret-diagram #"Am;xo221o" d \fret-diagram #"s:1;6-x;G;5-2;")",
@@ -197,7 +199,8 @@ TEST(LilyCommands, DroppedOnesConsumeExactlyTheirOperands) {
         R"(\paper { a } \midi { b } \addlyrics { c } \lyricsto a { b })",
         R"(\override A.b #'c = #-1 \override #'(a . 1) \change Staff = a)", R"(\pitchedTrill c)",
         R"(\layout { a = 0\mm \context { \Staff \remove "b" c = ##f } })", R"(\scaleDurations 2/3)",
-        R"(#(set-size 20) $(a b) \footnote #'(1 . 1) '()", "indent = 0.0"}) {
+        R"(#(set-size 20) $(a b) \footnote #'(1 . 1) '()", "indent = 0.0",
+        R"(\markup \fontsize #-1.5 { c } \markup \abs-fontsize #.5 { \hspace #-0.25 d })"}) {
     EXPECT_EQ(notesOf(dropped + " g"), "55@0") << dropped;
   }
   EXPECT_THAT(log.warnings(), ElementsAre());
