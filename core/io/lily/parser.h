@@ -124,6 +124,7 @@ class Parser {
   // Commands that shape the music (parser_structure.cpp)
   void score();
   void relative();
+  void fixed();
   void grace();
   void repeat();
   void alternative();

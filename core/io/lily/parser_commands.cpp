@@ -54,6 +54,7 @@ struct Parser::Vocabulary {
   void addStructure() {
     add("score", &Parser::score);
     add("relative", &Parser::relative);
+    add("fixed", &Parser::fixed);
     add("repeat", &Parser::repeat);
     add("alternative", &Parser::alternative);
     add("unfoldRepeats", [](Parser& p) {
@@ -262,7 +263,16 @@ void Parser::override_command() {
     in_.eat_block();
     return;
   }
-  in_.eat_argument();
+  // The old form of the path may have blanks around its dots: Score . RehearsalMark.
+  for (std::string path = in_.eat_argument(); true; path = in_.eat_argument()) {
+    const size_t after_word = in_.cursor();
+    in_.eat_blank();
+    if (!in_.equal_eat('.') && !path.ends_with('.')) {
+      in_.go_back_to(after_word);
+      break;
+    }
+    in_.eat_blank();
+  }
   in_.eat_argument();
   in_.eat_blank();
   if (!in_.equal("=")) in_.eat_argument();

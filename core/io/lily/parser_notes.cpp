@@ -15,6 +15,11 @@ constexpr int kHighestOctave = 20;
 constexpr int kTritone = 6;
 constexpr size_t kExcerptBytes = 40;
 
+/// A letter, or an underscore between letters, goes on with a word: neither "clef" nor "d_a" is a note.
+bool wordGoesOn(Scanner& in, size_t ahead = 0) {
+  return isLetter(in.peek(ahead)) || (in.peek(ahead) == '_' && isLetter(in.peek(ahead + 1)));
+}
+
 }  // namespace
 
 int Parser::Pitch::natural() const { return kSemitoneOfStep[static_cast<size_t>(step)] + 12 * octave; }
@@ -26,10 +31,14 @@ std::optional<Parser::Pitch> Parser::pitch() {
   Pitch pitch;
   if (!internal_base(in_, language_, pitch.step, pitch.accidental)) return std::nullopt;
   while (internal_accidental(in_, language_, pitch.accidental)) continue;
-  if (isLetter(in_.peek())) {
+  if (wordGoesOn(in_)) {
     in_.go_back_to(start);
     return std::nullopt;
   }
+  // Blanks and comments may stand between the name and its octave marks.
+  const size_t after_name = in_.cursor();
+  in_.eat_blank();
+  if (!in_.equal("'") && !in_.equal(",")) in_.go_back_to(after_name);
 
   pitch.octave = kUnmarkedOctave;
   if (relative_ && previous_note_) {
@@ -202,7 +211,7 @@ Chord* Parser::chord_to_mark() {
 
 bool Parser::rest() {
   const char letter = in_.peek();
-  if ((letter != 'r' && letter != 'R' && letter != 's') || isLetter(in_.peek(1))) return false;
+  if ((letter != 'r' && letter != 'R' && letter != 's') || wordGoesOn(in_, 1)) return false;
   in_.advance();
   beat_duration();
   add_rest(letter != 's');

@@ -55,6 +55,14 @@ TEST(LilyNotes, APitchedRestIsARestOfItsValue) {
   expectElements({{R"(c d8\rest\fermata e)", R"(<c >4@0 r8\fermata@1 <e >8@1.5)"}});
 }
 
+TEST(LilyNotes, OctaveMarksMayFollowBlanksAndComments) {
+  expectNotes({
+      {"c'4 b '4 b ,", "60@0 71@1 47@2"},
+      {"ees%{ x %}''8 f", "75@0 53@0.5"},
+      {"<c % x\n ' e>", "60+52@0"},
+  });
+}
+
 TEST(LilyNotes, QRepeatsTheLastChordWrittenInBrackets) {
   expectNotes({
       {"<c' e'>4 g'4 q4 q8 a'", "60+64@0 67@1 60+64@2 60+64@3 69@3.5"},
@@ -88,6 +96,15 @@ TEST(LilyStructure, BlocksAndContextsPlaceTheirMusic) {
       {"c } d", "48@0"},
   });
   EXPECT_TRUE(convert_from_single_lily("", "")->getStaffs().empty());
+}
+
+TEST(LilyStructure, FixedMusicIsReadAsWritten) {
+  expectNotes({
+      {R"(\fixed c { c'4 } d'4)", "60@0 62@1"},
+      {R"(\fixed c' c4 d)", "48@0 50@1"},
+      // Inside relative music it is read absolute, and the next note is relative to the note before it.
+      {R"(\relative c'' { c4 \fixed c { c'4 } g4 })", "72@0 60@1 67@2"},
+  });
 }
 
 TEST(LilyStructure, EachBranchIsAVoiceOfItsOwn) {
@@ -154,7 +171,7 @@ TEST(LilyMarks, InsideAChordTakeNoNoteOutOfIt) {
       {"r <c( e> <d f)>8", "r4@0 <c e >4(@1 <d f >8)@2"},
       {R"(<c \tweak color #red e>2 g)", "<c e >2@0 <g >2@2"},
       {R"(<\footnote #'(1 . 1) c e\trill g>)", R"(<c e g >4\trill@0)"},
-      {R"(c <d_soft f>)", R"(<c >4@0 ^"soft"@1 <d f >4@1)"},
+      {R"(c <d _soft f>)", R"(<c >4@0 ^"soft"@1 <d f >4@1)"},
   });
 }
 
@@ -175,6 +192,7 @@ TEST(LilyMarks, NeverReachANoteThatIsGone) {
       {R"(c \key g \major -1)", R"(<c-1 >4@0 \key g \major@1)"},
       {R"(<c e> \stringTuning <e, a,> -1 q)", "<c e-1 >4@0 <c e-1 >4@1"},
       {R"(c s-. s\fermata <> ~)", "<c~ >4@0"},
+      {R"(r8-1 c-3 r-1 s-2 d)", "r8@0 <c-3 >8@0.5 r8@1 <d >8@2"},
       // The grace chord finds no beat and ends with the reader, so nothing may slide to it.
       {R"(c\glissando \grace d)", "<c >4@0"},
   });
@@ -200,6 +218,7 @@ TEST(LilyCommands, DroppedOnesConsumeExactlyTheirOperands) {
         R"(\override A.b #'c = #-1 \override #'(a . 1) \change Staff = a)", R"(\pitchedTrill c)",
         R"(\layout { a = 0\mm \context { \Staff \remove "b" c = ##f } })", R"(\scaleDurations 2/3)",
         R"(#(set-size 20) $(a b) \footnote #'(1 . 1) '()", "indent = 0.0",
+        R"(\override Score . RehearsalMark #'padding = #1 \override Staff. TimeSignature.color = #red)",
         R"(\markup \fontsize #-1.5 { c } \markup \abs-fontsize #.5 { \hspace #-0.25 d })"}) {
     EXPECT_EQ(notesOf(dropped + " g"), "55@0") << dropped;
   }
