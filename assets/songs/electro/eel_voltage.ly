@@ -38,10 +38,10 @@ padCharge = {
 }
 
 floor = { \kick8 \openHat <\kick \clap> \openHat \kick \openHat <\kick \clap> \hat16 \hat | }
-roll = { <\kick \tightSnare>8 \tightSnare q \tightSnare \repeat unfold 4 { \tightSnare16 } \clap4 | }
+roll = { <\kick \tightSnare>8 \tightSnare \tightSnare \tightSnare \repeat unfold 4 { \tightSnare16 } \clap4 | }
 drumsSpark = { \repeat unfold 14 { \kick8 \hat } \clap8 \clap \clap16 \clap \clap8 | }
 drumsShock = {
-  <\kick \crash>4 <\kick \clap>8 \openHat \kick \openHat q \openHat | \repeat unfold 6 { \floor } \roll
+  <\kick \crash>4 <\kick \clap>8 \openHat \kick \openHat \openHat \openHat | \repeat unfold 6 { \floor } \roll
 }
 drumsCharge = { \crash1 | \repeat unfold 12 { r8 \hat } \repeat unfold 12 { <\kick \tightSnare>4 } \roll }
 

@@ -40,7 +40,7 @@ groove = {
 toms = { \kick8 \openHat <\kick \snare> \openHat \highTom16 \highTom \midTom8 \lowTom \clap | }
 drumsFloor = { \repeat unfold 7 { \groove } \toms }
 drumsDeep = {
-  \repeat unfold 3 { \kick8 \highConga <\kick \clap> \lowConga \kick \cowbell q \lowConga | } \toms
+  \repeat unfold 3 { \kick8 \highConga <\kick \clap> \lowConga \kick \cowbell \cowbell \lowConga | } \toms
 }
 
 \score { program = 80 volume = 110 { \tempo 4 = 124 \time 4/4 \key d \minor

@@ -24,12 +24,12 @@ const std::vector<DroppedCommands>& dropped_commands() {
        "textSpannerUp thumb tieDashed tieDotted tieDown tieHalfDashed tieHalfSolid tieNeutral tieSolid "
        "tieUp treCorde tupletDown tupletNeutral tupletUp unaCorda undo unHideNotes varcoda voiceEight "
        "voiceFive voiceFour voiceNine voiceOne voiceSeven voiceSix voiceThree voiceTwo walkerHeads"},
-      {{Integer},
-       "abs-fontsize barNumberCheck fontsize hspace left-brace leftHandFinger magnify ottava right-brace "
-       "rightHandFinger tupletSpan vspace"},
+      {{Number},
+       "barNumberCheck hspace left-brace leftHandFinger ottava right-brace rightHandFinger tupletSpan "
+       "vspace"},
       {{String},
        "compoundMeter description draw-line fret-diagram-terse fret-diagram-verbose fromproperty "
-       "harp-pedal hide instrumentSwitch justify-field label lookup lower musicglyph omit "
+       "harp-pedal hide instrumentSwitch justify-field label lookup musicglyph omit "
        "pointAndClickTypes removeWithTag revert revertTimeSignatureSettings show-note-styles super "
        "triangle unset wordwrap-field"},
       {{String, String},
@@ -71,9 +71,10 @@ const std::vector<DroppedCommands>& dropped_commands() {
        "sub teeny text tiny toc-line transparent typewriter underline upcase vcenter whiteout wordwrap "
        "wordwrap-lines wordwrap-string"},
       {{Markup, Markup}, "combine fraction"},
+      {{Number, Markup}, "abs-fontsize fontsize magnify"},
       {{String, Markup},
-       "on-the-fly override-lines pad-around pad-markup page-link raise rotate scale translate with-color "
-       "with-link with-url"},
+       "lower on-the-fly override-lines pad-around pad-markup page-link raise rotate scale translate "
+       "with-color with-link with-url"},
       {{String, String, Markup}, "pad-to-box with-dimensions"},
       {{String, String, Markup, Markup, Markup}, "fill-with-pattern"},
       {{Argument, Markup}, "balloonText"},

@@ -7,7 +7,8 @@ namespace marlo {
 
 /// One thing that a command reads after its word.
 enum class Operand {
-  Integer,
+  /// Signed, with or without decimals.
+  Number,
   String,
   Argument,
   Block,

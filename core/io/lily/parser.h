@@ -78,7 +78,9 @@ class Parser {
   bool note();
   bool chord();
   bool rest();
-  void repeat_chord();
+  bool rest_follows();
+  void add_rest(bool visible);
+  void repeat_chord(bool bracketed);
   std::optional<Pitch> pitch();
   std::optional<Pitch> absolute_pitch();
   bool internal_note(Chord* chord, bool single);
@@ -116,11 +118,13 @@ class Parser {
   // Command words (parser_commands.cpp)
   bool command_word(bool after_note);
   void read_dropped(const DroppedCommands& dropped, const Call& call);
+  void number();
   void override_command();
 
   // Commands that shape the music (parser_structure.cpp)
   void score();
   void relative();
+  void fixed();
   void grace();
   void repeat();
   void alternative();
@@ -186,6 +190,8 @@ class Parser {
   /// The last chord and note read. The song owns them, or the builder, or a rule that is still running.
   Chord* current_chord_ = nullptr;
   Note* last_note_ = nullptr;
+  /// The last chord written between "<" and ">", which "q" strikes again; owned as the current chord.
+  Chord* written_chord_ = nullptr;
 
   NoteDuration current_duration_{4, 0};
   /// The ratios of all open tuplets, multiplied.

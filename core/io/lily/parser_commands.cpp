@@ -54,6 +54,7 @@ struct Parser::Vocabulary {
   void addStructure() {
     add("score", &Parser::score);
     add("relative", &Parser::relative);
+    add("fixed", &Parser::fixed);
     add("repeat", &Parser::repeat);
     add("alternative", &Parser::alternative);
     add("unfoldRepeats", [](Parser& p) {
@@ -219,8 +220,8 @@ bool Parser::command_word(bool after_note) {
 void Parser::read_dropped(const DroppedCommands& dropped, const Call& call) {
   for (const Operand operand : dropped.operands) {
     switch (operand) {
-      case Operand::Integer:
-        integer();
+      case Operand::Number:
+        number();
         break;
       case Operand::String:
       case Operand::Argument:
@@ -244,6 +245,17 @@ void Parser::read_dropped(const DroppedCommands& dropped, const Call& call) {
   }
 }
 
+/// A signed number, which may have decimals. Its value is not needed.
+void Parser::number() {
+  in_.eat_blank();
+  const size_t start = in_.cursor();
+  in_.equal_eat('#');
+  in_.eat_one_of("-+");
+  const size_t digits = in_.cursor();
+  in_.eat_double();
+  if (const std::string read = in_.since(digits); read.empty() || read == ".") in_.go_back_to(start);
+}
+
 void Parser::override_command() {
   in_.eat_blank();
   if (in_.equal("#'(") || in_.equal("#'{")) {
@@ -251,7 +263,16 @@ void Parser::override_command() {
     in_.eat_block();
     return;
   }
-  in_.eat_argument();
+  // The old form of the path may have blanks around its dots: Score . RehearsalMark.
+  for (std::string path = in_.eat_argument(); true; path = in_.eat_argument()) {
+    const size_t after_word = in_.cursor();
+    in_.eat_blank();
+    if (!in_.equal_eat('.') && !path.ends_with('.')) {
+      in_.go_back_to(after_word);
+      break;
+    }
+    in_.eat_blank();
+  }
   in_.eat_argument();
   in_.eat_blank();
   if (!in_.equal("=")) in_.eat_argument();

@@ -15,6 +15,11 @@ constexpr int kHighestOctave = 20;
 constexpr int kTritone = 6;
 constexpr size_t kExcerptBytes = 40;
 
+/// A letter, or an underscore between letters, goes on with a word: neither "clef" nor "d_a" is a note.
+bool wordGoesOn(Scanner& in, size_t ahead = 0) {
+  return isLetter(in.peek(ahead)) || (in.peek(ahead) == '_' && isLetter(in.peek(ahead + 1)));
+}
+
 }  // namespace
 
 int Parser::Pitch::natural() const { return kSemitoneOfStep[static_cast<size_t>(step)] + 12 * octave; }
@@ -26,10 +31,14 @@ std::optional<Parser::Pitch> Parser::pitch() {
   Pitch pitch;
   if (!internal_base(in_, language_, pitch.step, pitch.accidental)) return std::nullopt;
   while (internal_accidental(in_, language_, pitch.accidental)) continue;
-  if (isLetter(in_.peek())) {
+  if (wordGoesOn(in_)) {
     in_.go_back_to(start);
     return std::nullopt;
   }
+  // Blanks and comments may stand between the name and its octave marks.
+  const size_t after_name = in_.cursor();
+  in_.eat_blank();
+  if (!in_.equal("'") && !in_.equal(",")) in_.go_back_to(after_name);
 
   pitch.octave = kUnmarkedOctave;
   if (relative_ && previous_note_) {
@@ -110,16 +119,36 @@ bool Parser::note() {
   in_.go_back_to(start);
 
   auto chord = out_.skip ? nullptr : std::make_unique<Chord>();
+  Note* const note_before = last_note_;
   if (!internal_note(chord.get(), true)) return false;
   in_.eat_blank();
   beat_duration();
-  if (chord) finish_chord(std::move(chord));
+  if (rest_follows()) {
+    // The pitch only places the rest on the staff.
+    last_note_ = note_before;
+    add_rest(true);
+  } else if (chord) {
+    finish_chord(std::move(chord));
+  }
   return true;
+}
+
+/// Consumes the "\rest" that makes the note before it a rest.
+bool Parser::rest_follows() {
+  const size_t before = in_.cursor();
+  in_.eat_blank();
+  if (in_.equal_eat('\\') && in_.get_command() == "rest") return true;
+  in_.go_back_to(before);
+  return false;
 }
 
 bool Parser::chord() {
   if (!in_.equal("<")) return false;
-  if (auto chord = chord_notes()) finish_chord(std::move(chord));
+  if (auto chord = chord_notes()) {
+    Chord* const written = chord.get();
+    finish_chord(std::move(chord));
+    written_chord_ = written;
+  }
   return true;
 }
 
@@ -157,9 +186,15 @@ void Parser::finish_chord(std::unique_ptr<Chord> chord) {
   out_.addChord(std::move(chord), std::exchange(slide_next_, false));
 }
 
-/// A "q", or a duration on its own, strikes the last chord again.
-void Parser::repeat_chord() {
-  if (duration() == Written::Nonsense || !chord_to_mark()) return;
+/// A "q" strikes the last chord written in brackets again, and a duration on its own the last chord or note.
+void Parser::repeat_chord(bool bracketed) {
+  if (duration() == Written::Nonsense) return;
+  if (bracketed) {
+    // Without a chord in brackets, "q" only takes its time.
+    if (!written_chord_) return add_rest(false);
+    current_chord_ = written_chord_;
+  }
+  if (!chord_to_mark()) return;
   std::unique_ptr<Chord> copy = current_chord_->repeated();
   copy->grace = grace_;
   copy->setDuration(current_duration_);
@@ -176,11 +211,16 @@ Chord* Parser::chord_to_mark() {
 
 bool Parser::rest() {
   const char letter = in_.peek();
-  if ((letter != 'r' && letter != 'R' && letter != 's') || isLetter(in_.peek(1))) return false;
+  if ((letter != 'r' && letter != 'R' && letter != 's') || wordGoesOn(in_, 1)) return false;
   in_.advance();
   beat_duration();
-  if (!out_.skip && !grace_) out_.addDrawable(std::make_unique<Rest>(current_duration_, letter != 's'));
+  add_rest(letter != 's');
   return true;
+}
+
+/// A rest of the value in force. An invisible one only moves the position on.
+void Parser::add_rest(bool visible) {
+  if (!out_.skip && !grace_) out_.addDrawable(std::make_unique<Rest>(current_duration_, visible));
 }
 
 }  // namespace marlo

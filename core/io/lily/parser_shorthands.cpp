@@ -2,6 +2,7 @@
 #include <bit>
 
 #include "core/base/error.h"
+#include "core/elements/rest.h"
 #include "core/io/lily/parser.h"
 
 namespace marlo {
@@ -85,7 +86,10 @@ bool Parser::prefixed_sign() {
   }
   if (!isDigit(in_.peek())) return in_.equal_eat('+');
   const int finger = in_.eat_int();
-  if (Note* note = note_to_mark("No lastnote defined for finger")) note->setFinger(finger);
+  // A rest has no note to take the finger; the note before it keeps its own.
+  const bool on_rest = !out_.in_chord && out_.last_beat() && out_.last_beat()->as<Rest>();
+  if (Note* note = on_rest ? nullptr : note_to_mark("No lastnote defined for finger"))
+    note->setFinger(finger);
   return true;
 }
 
@@ -118,8 +122,8 @@ bool Parser::plain_word(bool after_note, bool prefixed) {
     return true;
   }
   if (after_note) return false;
-  if (isDigit(first) || in_.equal_eat('q')) {
-    repeat_chord();
+  if (const bool bracketed = in_.equal_eat('q'); bracketed || isDigit(first)) {
+    repeat_chord(bracketed);
     return true;
   }
   return isLetter(first) && !in_.get_string(false).empty();

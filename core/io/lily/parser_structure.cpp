@@ -17,6 +17,13 @@ void Parser::relative() {
   lilypond_single();
 }
 
+/// The octave that it names is not applied: its music is read as written, in absolute octaves.
+void Parser::fixed() {
+  absolute_pitch();
+  const ScopedValue absolute(relative_, false);
+  lilypond_single();
+}
+
 void Parser::grace() {
   const ScopedValue graces(grace_, true);
   lilypond_single();

@@ -25,6 +25,7 @@ TEST(LilyVariables, StandForTheirText) {
       {R"(kick = c, hat = fis, \kick8 <\kick \hat>)", "36@0 36+42@0.5"},
       {R"("my tune" = { c } tunes = { d } \"my tune" \tunes-. \\tunes)", "48@0 50@1"},
       {R"(x = { c } \x x = d \x)", "48@0 50@1"},
+      {R"(d_a = { c'4 } s_b = { d } \d_a \s_b)", "60@0 50@1"},
       {R"(x = { c } x = { \x d } \x)", "48@0 50@1"},
       {R"(x = { \y } y = { c } \x)", "48@0"},
       {R"(x = { \x c } \x)", "48@0"},

@@ -45,6 +45,35 @@ TEST(LilyNotes, DurationsCarryOverAndScale) {
   });
 }
 
+TEST(LilyNotes, APitchedRestIsARestOfItsValue) {
+  expectNotes({
+      {R"(c'4 d'4\rest e'4)", "60@0 64@2"},
+      {R"(c'4 d'2 \rest-. -1 e'4)", "60@0 64@3"},
+      // The pitch of the rest still guides the octave of the next note.
+      {R"(\relative c' { c4 g''4\rest c4 })", "60@0 84@2"},
+  });
+  expectElements({{R"(c d8\rest\fermata e)", R"(<c >4@0 r8\fermata@1 <e >8@1.5)"}});
+}
+
+TEST(LilyNotes, OctaveMarksMayFollowBlanksAndComments) {
+  expectNotes({
+      {"c'4 b '4 b ,", "60@0 71@1 47@2"},
+      {"ees%{ x %}''8 f", "75@0 53@0.5"},
+      {"<c % x\n ' e>", "60+52@0"},
+  });
+}
+
+TEST(LilyNotes, QRepeatsTheLastChordWrittenInBrackets) {
+  expectNotes({
+      {"<c' e'>4 g'4 q4 q8 a'", "60+64@0 67@1 60+64@2 60+64@3 69@3.5"},
+      // Without such a chord it only takes its time.
+      {"c'4 q2 d'4", "60@0 62@3"},
+      {R"(<c e> \stringTuning <e, a,> q)", "48+52@0 48+52@1"},
+      {R"(\relative c' { <c e>4 g' q c })", "60+64@0 67@1 60+64@2 72@3"},
+      {R"(<c' e'>4 \new Voice { q } q)", "60+64@0 60+64@1 60+64@2"},
+  });
+}
+
 TEST(LilyNotes, TupletsMultiplyAndTheOuterRatioHolds) {
   expectNotes({
       {R"(\times 2/3 { c8 d e } f g)", "48@0 50@0.333333 52@0.666667 53@1 55@1.5"},
@@ -67,6 +96,15 @@ TEST(LilyStructure, BlocksAndContextsPlaceTheirMusic) {
       {"c } d", "48@0"},
   });
   EXPECT_TRUE(convert_from_single_lily("", "")->getStaffs().empty());
+}
+
+TEST(LilyStructure, FixedMusicIsReadAsWritten) {
+  expectNotes({
+      {R"(\fixed c { c'4 } d'4)", "60@0 62@1"},
+      {R"(\fixed c' c4 d)", "48@0 50@1"},
+      // Inside relative music it is read absolute, and the next note is relative to the note before it.
+      {R"(\relative c'' { c4 \fixed c { c'4 } g4 })", "72@0 60@1 67@2"},
+  });
 }
 
 TEST(LilyStructure, EachBranchIsAVoiceOfItsOwn) {
@@ -117,6 +155,8 @@ TEST(LilyMarks, GoToTheirNoteBeatOrTick) {
       {R"(c:32 d: e\trill f\upbow)", R"(<c >4:32@0 <d >4:32@1 <e >4\trill@2 <f >4\upbow@3)"},
       {R"(c\< d\!\ppppp^"hi")", R"(<c >4\<@0 <d >4\!@1 \ppppp@1 ^"hi"@1)"},
       {R"(\grace { d16 r } \afterGrace c4 e8 r)", R"(\grace { <d >16} <c >4@0 r8@1)"},
+      {R"(c^\markup \fontsize #-1.5 { x } d \markup \lower #0.5 \magnify #+2 { a b } e)",
+       R"(<c >4@0 ^"x"@0 <d >4@1 ^"ab"@1 <e >4@2)"},
       {R"(\markup x c \markup { a \bold { b } "c d" })", R"(<c >4@0 ^"abc d"@0)"},
       {R"(c \tag #'texts \markup { la } \tag #'other { d })", R"(<c >4@0 -\tag #'texts ^\markup {"la"}@0)"},
       {R"(c \fret-diagram #"Am;xo221o" d \fret-diagram #"s:1;6-x;G;5-2;")",
@@ -131,7 +171,7 @@ TEST(LilyMarks, InsideAChordTakeNoNoteOutOfIt) {
       {"r <c( e> <d f)>8", "r4@0 <c e >4(@1 <d f >8)@2"},
       {R"(<c \tweak color #red e>2 g)", "<c e >2@0 <g >2@2"},
       {R"(<\footnote #'(1 . 1) c e\trill g>)", R"(<c e g >4\trill@0)"},
-      {R"(c <d_soft f>)", R"(<c >4@0 ^"soft"@1 <d f >4@1)"},
+      {R"(c <d _soft f>)", R"(<c >4@0 ^"soft"@1 <d f >4@1)"},
   });
 }
 
@@ -150,8 +190,9 @@ TEST(LilyMarks, GuitarEffectsLastForOneNoteOrUntilSwitchedOff) {
 TEST(LilyMarks, NeverReachANoteThatIsGone) {
   expectElements({
       {R"(c \key g \major -1)", R"(<c-1 >4@0 \key g \major@1)"},
-      {R"(c \stringTuning <e, a,> -1 q)", "<c-1 >4@0 <c-1 >4@1"},
+      {R"(<c e> \stringTuning <e, a,> -1 q)", "<c e-1 >4@0 <c e-1 >4@1"},
       {R"(c s-. s\fermata <> ~)", "<c~ >4@0"},
+      {R"(r8-1 c-3 r-1 s-2 d)", "r8@0 <c-3 >8@0.5 r8@1 <d >8@2"},
       // The grace chord finds no beat and ends with the reader, so nothing may slide to it.
       {R"(c\glissando \grace d)", "<c >4@0"},
   });
@@ -176,7 +217,9 @@ TEST(LilyCommands, DroppedOnesConsumeExactlyTheirOperands) {
         R"(\paper { a } \midi { b } \addlyrics { c } \lyricsto a { b })",
         R"(\override A.b #'c = #-1 \override #'(a . 1) \change Staff = a)", R"(\pitchedTrill c)",
         R"(\layout { a = 0\mm \context { \Staff \remove "b" c = ##f } })", R"(\scaleDurations 2/3)",
-        R"(#(set-size 20) $(a b) \footnote #'(1 . 1) '()", "indent = 0.0"}) {
+        R"(#(set-size 20) $(a b) \footnote #'(1 . 1) '()", "indent = 0.0",
+        R"(\override Score . RehearsalMark #'padding = #1 \override Staff. TimeSignature.color = #red)",
+        R"(\markup \fontsize #-1.5 { c } \markup \abs-fontsize #.5 { \hspace #-0.25 d })"}) {
     EXPECT_EQ(notesOf(dropped + " g"), "55@0") << dropped;
   }
   EXPECT_THAT(log.warnings(), ElementsAre());
