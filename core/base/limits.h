@@ -63,6 +63,9 @@ inline constexpr size_t kMaxTextWarnings = 1000;
 inline constexpr size_t kMaxImportedTracks = 1024;
 /// MIDI: the notes, and the tempo, time and key changes once for every staff.
 inline constexpr size_t kMaxMidiElements = 200'000;
+/// MusicXML: the text of a document. Its tree takes up to twenty times as much, so a longer text is refused
+/// before it is parsed.
+inline constexpr size_t kMaxXmlBytes = size_t{32} << 20;
 /// MusicXML: the notes and elements of a whole song, with every piece of a split note.
 inline constexpr size_t kMaxXmlElements = 600'000;
 inline constexpr size_t kMaxXmlParts = 1024;

@@ -67,11 +67,16 @@ void writeNote(FieldWriter& out, const Note& transposed, int transposition) {
 }
 
 void writeBeatTail(FieldWriter& out, const Beat& beat) {
+  // A grace chord's slur marks stand only for a linked slur. The reader pairs them again, and a mark
+  // that another reader left unlinked would take the end of a slur between other beats.
+  const Chord* chord = beat.as<Chord>();
+  const bool isGrace = chord && chord->grace;
+  const bool slurBegins = beat.slurBegins && (!isGrace || beat.getSlurTo());
+  const bool slurEnds = beat.slurEnds && (!isGrace || beat.getSlurFrom());
   out.word32(beat.voice);
-  out.count<uint16_t>(beat.getDrawables().size() + beat.slurBegins + beat.slurEnds + beat.cadenza,
-                      "marks on a beat");
-  if (beat.slurBegins) out.byte(BeatMarker::SlurBegins);
-  if (beat.slurEnds) out.byte(BeatMarker::SlurEnds);
+  out.count<uint16_t>(beat.getDrawables().size() + slurBegins + slurEnds + beat.cadenza, "marks on a beat");
+  if (slurBegins) out.byte(BeatMarker::SlurBegins);
+  if (slurEnds) out.byte(BeatMarker::SlurEnds);
   if (beat.cadenza) out.byte(BeatMarker::Cadenza);
   for (const auto& attached : beat.getDrawables()) writeElement(out, *attached);
 }

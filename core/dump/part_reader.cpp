@@ -1,11 +1,13 @@
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "core/base/base64.h"
 #include "core/base/limits.h"
 #include "core/dump/dump.h"
 #include "core/dump/element_reader.h"
 #include "core/dump/format.h"
-#include "core/elements/beat.h"
+#include "core/elements/chord.h"
 #include "core/score/score.h"
 
 namespace marlo {
@@ -42,6 +44,40 @@ void readStaff(FieldReader& in, ElementReader& elements, Staff& staff) {
       if (record.element) staff.addDrawable(std::move(record.element), position);
       for (auto& extra : record.extras) staff.addDrawable(std::move(extra), position);
     }
+  }
+}
+
+bool isGrace(const Beat& beat) {
+  const Chord* chord = beat.as<Chord>();
+  return chord && chord->grace;
+}
+
+/// Set-up links the slurs between the beats of a staff, but a slur that begins or ends on a grace chord
+/// is the reader's to link. The marks pair as they nest, in the order in which set-up meets the beats,
+/// with the grace chords of a beat just before it.
+void linkGraceSlurs(const Staff& staff) {
+  std::vector<const PositionedDrawable*> beats;
+  for (const PositionedDrawable& placed : staff.getDrawables()) {
+    if (placed.element->isBeat()) beats.push_back(&placed);
+  }
+  std::stable_sort(beats.begin(), beats.end(), [](const PositionedDrawable* a, const PositionedDrawable* b) {
+    return a->position < b->position;
+  });
+  std::vector<Beat*> open;
+  const auto pair = [&](Beat& beat) {
+    if (beat.slurEnds && !open.empty()) {
+      Beat* from = open.back();
+      open.pop_back();
+      if (isGrace(*from) || isGrace(beat)) from->slurTo(&beat);
+    }
+    if (beat.slurBegins) open.push_back(&beat);
+  };
+  for (const PositionedDrawable* placed : beats) {
+    Beat& beat = *placed->element->as<Beat>();
+    for (const auto& attached : beat.getDrawables()) {
+      if (Beat* grace = attached->as<Beat>()) pair(*grace);
+    }
+    pair(beat);
   }
 }
 
@@ -91,6 +127,7 @@ Layout readPart(std::string_view bytes, Score& part) {
     in.byte();  // Once the staff's id.
     staff.setCapo(in.word32());
     (layout == Layout::Current ? readStaff : readOlderStaff)(in, elements, staff);
+    linkGraceSlurs(staff);
   }
   part.solo = solo;
   part.mute = mute;

@@ -106,7 +106,7 @@ void Midi::load_from_content(const std::string& content) {
   Midi file;
   ByteReader header(readChunk(in).data, kCutShort);
   file.format = header.bigEndian<uint16_t>();
-  const auto trackCount = header.bigEndian<int16_t>();
+  const auto trackCount = header.bigEndian<uint16_t>();
   file.division = header.bigEndian<uint16_t>();
   if (file.division == 0) raise_exception("The MIDI file has a division of 0");
   if (file.division > INT16_MAX) raise_exception("The MIDI file is timed in time code, not in beats");

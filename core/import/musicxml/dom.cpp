@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "core/base/limits.h"
 #include "core/base/log.h"
 #include "core/base/numbers.h"
 #include "core/base/text.h"
@@ -40,6 +41,7 @@ int sumOfRuns(std::string_view text) {
 }  // namespace
 
 bool parseDocument(std::string_view text, pugi::xml_document& document) {
+  if (text.size() > limits::kMaxXmlBytes) return false;
   if (document.load_buffer(text.data(), text.size())) return true;
   std::string cleaned(text);
   std::erase(cleaned, '\0');

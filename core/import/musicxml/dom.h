@@ -9,7 +9,8 @@ namespace marlo::musicxml {
 
 using Node = pugi::xml_node;
 
-/// Parses the text; when that fails, once more without its NUL bytes.
+/// Parses the text; when that fails, once more without its NUL bytes. A text above the size limit is not
+/// parsed at all.
 bool parseDocument(std::string_view text, pugi::xml_document& document);
 
 /// The text of the child "value", or else the element's own.

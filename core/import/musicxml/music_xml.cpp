@@ -2,6 +2,7 @@
 
 #include "core/base/error.h"
 #include "core/base/files.h"
+#include "core/base/limits.h"
 #include "core/base/log.h"
 #include "core/import/musicxml/dom.h"
 #include "core/import/musicxml/measure_elements.h"
@@ -16,6 +17,9 @@ MusicXML::MusicXML(const char* path) { load_from_content(read_whole_file(path));
 MusicXML::~MusicXML() = default;
 
 void MusicXML::load_from_content(const std::string& content) try {
+  if (content.size() > limits::kMaxXmlBytes) {
+    raise_exception("The MusicXML file is larger than " + std::to_string(limits::kMaxXmlBytes >> 20) + " MB");
+  }
   pugi::xml_document document;
   if (!parseDocument(content, document)) {
     MARLO_WARNING("Error while parsing xml file");

@@ -230,6 +230,94 @@ TEST(Dump, WritesVoicesInOrderAndNotesUntransposed) {
                                       "05 0400 00 00 00 00 0100 00 02 00 01 01 00 02000000 0000")));
 }
 
+/// A chord of one note, `midi`, that may carry grace chords.
+std::unique_ptr<Chord> chordOf(int midi, bool grace = false) {
+  auto chord = std::make_unique<Chord>(NoteDuration(grace ? 16 : 4, 0));
+  chord->addNote(std::make_unique<Note>(chord.get())).loadFromMidi(midi);
+  chord->grace = grace;
+  return chord;
+}
+
+/// Each slur of the staff as its first and last pitch, grace chords included.
+std::vector<std::string> slursOf(const Staff& staff) {
+  std::vector<std::string> slurs;
+  const auto pitch = [](const Beat& beat) {
+    return std::to_string(beat.as<Chord>()->getNotes()[0]->getValue());
+  };
+  const auto add = [&](const Beat& beat) {
+    if (beat.getSlurTo()) slurs.push_back(pitch(beat) + ">" + pitch(*beat.getSlurTo()));
+  };
+  for (const auto& placed : staff.getDrawables()) {
+    const Beat* beat = placed.element->as<Beat>();
+    if (!beat) continue;
+    for (const auto& attached : beat->getDrawables()) {
+      if (const Beat* grace = attached->as<Beat>()) add(*grace);
+    }
+    add(*beat);
+  }
+  return slurs;
+}
+
+TEST(Dump, SlursOfGraceChordsComeBack) {
+  // Four chords, 60 to 63, a quarter each; 70 and 71 are grace chords before 62. The case links them as
+  // a reader does; set-up links the slurs between the main chords from their marks.
+  using Link = std::function<void(std::vector<Chord*> & main, std::vector<Chord*> & graces)>;
+  const std::pair<Link, std::vector<std::string>> cases[] = {
+      {[](auto& main, auto& graces) { graces[1]->slurTo(main[2]); }, {"71>62"}},
+      {[](auto& main, auto& graces) { main[1]->slurTo(graces[0]); }, {"61>70"}},
+      {[](auto& main, auto& graces) {
+         main[1]->slurTo(graces[0]);
+         graces[1]->slurTo(main[2]);
+       },
+       {"61>70", "71>62"}},
+      {[](auto& main, auto& graces) {
+         graces[0]->slurTo(main[2]);
+         main[1]->slurBegins = main[3]->slurEnds = true;
+       },
+       {"70>62", "61>63"}},
+      // The notation reader leaves the mark of a slur on a grace chord that it does not link.
+      {[](auto& main, auto& graces) {
+         main[0]->slurBegins = graces[1]->slurBegins = main[2]->slurEnds = true;
+       },
+       {"60>62"}},
+  };
+  for (const auto& [link, slurs] : cases) {
+    Score part;
+    Staff& staff = *part.addStaff();
+    std::vector<Chord*> main;
+    std::vector<Chord*> graces;
+    for (int midi = 60; midi < 64; ++midi) {
+      auto chord = chordOf(midi);
+      for (int grace = 70; midi == 62 && grace < 72; ++grace) {
+        graces.push_back(chordOf(grace, true).release());
+        chord->addDrawable(std::unique_ptr<Chord>(graces.back()));
+      }
+      main.push_back(chord.get());
+      staff.addDrawable(std::move(chord), (midi - 60) / 4.0);
+    }
+    link(main, graces);
+    setUp(part, false);
+    ASSERT_THAT(slursOf(staff), testing::UnorderedElementsAreArray(slurs));
+
+    Score again;
+    setUp(again, loadMemdump(again, memdump(part)));
+    EXPECT_THAT(slursOf(firstStaff(again)), testing::UnorderedElementsAreArray(slurs)) << slurs[0];
+  }
+}
+
+TEST(Dump, SlursOfGraceChordsComeBackFromTheOlderLayout) {
+  const std::string grace = "05 1000 00 00 01 00 0100 00 06 00 00 0100 ";  // c''16 with one mark
+  const std::string dump =
+      "'### 04000000 0000 00 00 7F000000 00000000 01 "
+      "00 00000000 00 01 04000000 000000 00000000 02000000 "
+      "05 0400 00 00 00 00 0100 05 05 00 00 0100 '< "  // a'4(
+      "05 0400 00 00 00 00 0100 06 05 00 00 0300 '= "  // b'4) after two graces
+      + grace + "'= " + grace + "'<";
+  Score part;
+  setUp(part, loadMemdump(part, bytes(dump)));
+  EXPECT_THAT(slursOf(firstStaff(part)), ElementsAre("69>72", "72>71"));
+}
+
 TEST(Dump, EveryCutIsRefusedAndLeavesThePartEmpty) {
   for (const std::string& dump : {kCurrentDump, kOlderDump}) {
     for (size_t length = 0; length < dump.size(); ++length) {

@@ -6,6 +6,7 @@
 #include "core/elements/key_signature_change.h"
 #include "core/elements/tempo_change.h"
 #include "core/elements/time_change.h"
+#include "core/import/midi/midi.h"
 #include "core/io/import_entry.h"
 #include "core/score/scores.h"
 #include "core/score/staff.h"
@@ -25,7 +26,7 @@ std::string chunk(const std::string& name, const std::string& data) {
 }
 
 std::string header(int format, int tracks, int division = 96) {
-  return chunk("MThd", bytes({0, format, 0, tracks, division >> 8, division}));
+  return chunk("MThd", bytes({0, format, tracks >> 8, tracks, division >> 8, division}));
 }
 
 std::string file(int format, const std::vector<std::string>& tracks) {
@@ -129,6 +130,16 @@ TEST_F(MidiImport, AppliesMetaEventsToEveryStaffAndSkipsThemByTheirLength) {
   EXPECT_EQ(*staff.getTimeSignatures().at(0), TimeChange(3, 4));
   EXPECT_EQ(*staff.getKeySignatures().at(0), KeySignatureChange("c", false));
   EXPECT_THAT(beats(), ElementsAre("60:4@0", "62:4@1", "r:4@2"));
+}
+
+TEST(MidiFile, ReadsTheTracksThatTheHeaderPromisesAndTheFileHolds) {
+  const std::string tracks = chunk("MTrk", quarter(60)) + chunk("MTrk", quarter(62));
+  const std::pair<int, size_t> cases[] = {{0, 0}, {1, 1}, {2, 2}, {32767, 2}, {32768, 2}, {65535, 2}};
+  for (const auto& [promised, read] : cases) {
+    Midi midi;
+    midi.load_from_content(header(1, promised) + tracks);
+    EXPECT_EQ(midi.tracks.size(), read) << promised;
+  }
 }
 
 TEST_F(MidiImport, StopsAfterTenMinutes) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/base/files.h"
+#include "core/base/limits.h"
 #include "core/import/musicxml/metadata.h"
 #include "core/import/musicxml/music_xml.h"
 #include "core/io/import_entry.h"
@@ -146,6 +147,21 @@ TEST(MusicXmlDocument, GivesNoMusicWhenUnreadableOrBeyondTheLimits) {
     EXPECT_THAT(played(*reader.get_scores()), IsEmpty());
     EXPECT_THAT(log.warnings(), Contains(EndsWith(warning)));
   }
+}
+
+TEST(MusicXmlDocument, ATextAboveTheSizeLimitIsNotParsed) {
+  const std::string text =
+      tag("score-partwise", "<work><work-title>Suite</work-title></work>" + part("P1", {kMeasure}));
+  const auto padded = [&](size_t size) { return text + std::string(size - text.size(), ' '); };
+  EXPECT_THAT(played(*load(padded(limits::kMaxXmlBytes))), ElementsAre(60));
+  EXPECT_THAT(extract_metadata_from_content(padded(limits::kMaxXmlBytes)), ElementsAre("Suite"));
+
+  LogCapture log;
+  MusicXML reader;
+  reader.load_from_content(padded(limits::kMaxXmlBytes + 1));
+  EXPECT_FALSE(reader.hasMusic());
+  EXPECT_THAT(log.warnings(), Contains(EndsWith("The MusicXML file is larger than 32 MB")));
+  EXPECT_THAT(extract_metadata_from_content(padded(limits::kMaxXmlBytes + 1)), IsEmpty());
 }
 
 TEST(MusicXmlDocument, OnlyOneWithMusicReplacesTheManagersSong) {
