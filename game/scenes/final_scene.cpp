@@ -33,8 +33,11 @@ void FinalScene::my_init(const PlayResult& play) {
 
   MARLO_INFO("STAR:" + std::to_string(play.stars));
   const int starsBefore = song.getNbrStar();
+  const int walletBefore = MarloController::instance()->getNbrStar();
+  // At once, so that a game that is closed here keeps what the play earned.
+  play_.isNewBest = MarloController::instance()->storeBest(play);
   addBigStars(starsBefore);
-  if (play.stars > starsBefore) announce(play.stars - starsBefore);
+  if (play.stars > starsBefore) announce(play.stars - starsBefore, walletBefore);
 
   const auto confirm = [this] { menuBouton(); };
   addButton(picture::kCheckButton, confirm, middleX(), height() * 0.1, 0.7);
@@ -68,7 +71,7 @@ void FinalScene::addBigStars(int starsBefore) {
   }
 }
 
-void FinalScene::announce(int earnedStars) {
+void FinalScene::announce(int earnedStars, int walletBefore) {
   const double y = height() * 0.19;
   const std::string text =
       "You have earned " + std::to_string(earnedStars) + (earnedStars > 1 ? " stars" : " star");
@@ -79,10 +82,9 @@ void FinalScene::announce(int earnedStars) {
   for (engine::Node* node : std::initializer_list<engine::Node*>{&ribbon, &notice}) {
     node->run(engine::blink(150, 200));
   }
-  run(engine::every(kStarFlightSeconds, [this, earnedStars] {
-    showStarCount(
-        marlo::truncated(static_cast<double>(MarloController::instance()->getNbrStar()) + earnedStars));
-  }));
+  // The counter has shown the wallet from before until the flying stars reach it.
+  const int walletAfter = marlo::truncated(static_cast<double>(walletBefore) + earnedStars);
+  run(engine::every(kStarFlightSeconds, [this, walletAfter] { showStarCount(walletAfter); }));
 }
 
 void FinalScene::menuBouton() {
