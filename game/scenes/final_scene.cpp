@@ -14,6 +14,8 @@ namespace {
 
 constexpr char kNamePlaceholder[] = " type your name here";
 constexpr double kStarFlightSeconds = 1;
+/// As the results appear, the player may still be hitting the lanes.
+constexpr double kLaneKeysStillPlayingSeconds = 1;
 
 }  // namespace
 
@@ -51,6 +53,7 @@ void FinalScene::addNameBox() {
   nameBox_->setPlaceholder(kNamePlaceholder);
   nameBox_->setSendAction([this] { menuBouton(); });
   nameBox_->setFocus(true);
+  nameBox_->ignoreLaneKeysFor(kLaneKeysStillPlayingSeconds);
   // A leading blank keeps the name off the edge of the box.
   const std::string name = engine::settings().getString(stored::kPlayerName);
   if (!name.empty()) nameBox_->setText(name.starts_with(' ') ? name : " " + name);

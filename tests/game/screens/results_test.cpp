@@ -103,6 +103,36 @@ TEST_F(Results, AGameClosedOnTheResultsShowsTheirStarsAndUploadsTheirBestOnItsNe
   EXPECT_THAT(game->http().sent.at(0).request.body, HasSubstr("\"score\": 275"));
 }
 
+TEST_F(Results, LaneKeysPlayedAsTheSongEndsAreNotTypedIntoTheName) {
+  const auto press = [&](engine::Key key, const char* text, bool repeated = false) {
+    game->engine().input().keyDown(key, repeated);
+    game->type(text);
+  };
+  game->startSong(kRockSong);
+  game->hitChords(test::GameDriver::kAllChords);
+  game->keyDown(engine::Key::D);
+  while (!game->isOn<FinalScene>()) game->step();
+  game->keyDown(engine::Key::F);
+  game->settle();
+  const engine::EditBox& box = *game->all<engine::EditBox>().at(0);
+  ASSERT_TRUE(box.hasFocus());
+
+  press(engine::Key::D, "d", /*repeated=*/true);
+  press(engine::Key::F, "f", /*repeated=*/true);
+  game->keyUp(engine::Key::F);
+  press(engine::Key::J, "j");
+  game->keyUp(engine::Key::J);
+  game->type("A");
+  game->wait(1);
+  press(engine::Key::D, "d", /*repeated=*/true);
+  press(engine::Key::K, "k");
+  game->keyUp(engine::Key::K);
+  game->keyUp(engine::Key::D);
+  press(engine::Key::D, "d");
+  game->keyUp(engine::Key::D);
+  EXPECT_EQ(box.text(), "Akd");
+}
+
 TEST_F(Results, TheOnlyWayOnIsWithANameWhichIsOfferedAgain) {
   game->startSong(kRockSong);
   game->playToTheEnd(0);
