@@ -14,8 +14,9 @@ namespace {
 
 constexpr char kNamePlaceholder[] = " type your name here";
 constexpr double kStarFlightSeconds = 1;
-/// As the results appear, the player may still be hitting the lanes.
-constexpr double kLaneKeysStillPlayingSeconds = 1;
+/// As the results appear, the player may still be hitting the lanes. The screen's time starts halfway
+/// through the fade, and its input at the end.
+constexpr double kLaneKeysStillPlayingSeconds = 1.5;
 
 }  // namespace
 

@@ -123,7 +123,7 @@ TEST_F(Results, LaneKeysPlayedAsTheSongEndsAreNotTypedIntoTheName) {
   press(engine::Key::J, "j");
   game->keyUp(engine::Key::J);
   game->type("A");
-  game->wait(1);
+  game->wait(1.5);
   press(engine::Key::D, "d", /*repeated=*/true);
   press(engine::Key::K, "k");
   game->keyUp(engine::Key::K);
