@@ -8,6 +8,7 @@
 #include "game/bridges/local_notification.h"
 #include "game/bridges/sibling_apps.h"
 #include "game/build_settings.h"
+#include "game/catalogue/song_book.h"
 #include "game/catalogue/stored_keys.h"
 #include "platform/engine/engine.h"
 
@@ -64,6 +65,22 @@ int MarloController::getNbrStar() const {
 
 void MarloController::addStar(int stars) {
   engine::settings().setInt(stored::kWallet, marlo::truncated(static_cast<double>(getNbrStar()) + stars));
+}
+
+bool MarloController::storeBest(const PlayResult& play) {
+  const Song& song = SongBook::instance()->getSong(play.songIndex);
+  if (play.score <= song.getHighScore()) return false;
+  if (const int starsBefore = song.getNbrStar(); play.stars > starsBefore) {
+    addStar(play.stars - starsBefore);
+    song.setNbrStar(play.stars);
+  }
+  const std::string songKey = song.getSongId();
+  engine::Settings& settings = engine::settings();
+  settings.setInt(songKey + stored::kBestScore, play.score);
+  settings.setInt(songKey + stored::kBestStreak, play.longestStreak);
+  settings.setInt(songKey + stored::kBestPercent, play.wholePercent());
+  settings.setBool(songKey + stored::kBestIsSent, false);
+  return true;
 }
 
 void MarloController::rewardSiblingApps() {

@@ -28,6 +28,9 @@ class MarloController : public CommonMarloController {
   int getNbrStar() const;
   /// `stars` may be negative. The wallet stops at the limits of an int.
   void addStar(int stars);
+  /// Stores a play that beats its song's best, as a best still to be uploaded, and pays the stars that it
+  /// adds to the song. Answers whether it did.
+  bool storeBest(const PlayResult& play);
   std::string getDeviceId() const;
 
   bool musicOn() const { return musicOn_; }

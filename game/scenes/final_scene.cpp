@@ -14,6 +14,9 @@ namespace {
 
 constexpr char kNamePlaceholder[] = " type your name here";
 constexpr double kStarFlightSeconds = 1;
+/// As the results appear, the player may still be hitting the lanes. The screen's time starts halfway
+/// through the fade, and its input at the end.
+constexpr double kLaneKeysStillPlayingSeconds = 1.5;
 
 }  // namespace
 
@@ -33,8 +36,11 @@ void FinalScene::my_init(const PlayResult& play) {
 
   MARLO_INFO("STAR:" + std::to_string(play.stars));
   const int starsBefore = song.getNbrStar();
+  const int walletBefore = MarloController::instance()->getNbrStar();
+  // At once, so that a game that is closed here keeps what the play earned.
+  play_.isNewBest = MarloController::instance()->storeBest(play);
   addBigStars(starsBefore);
-  if (play.stars > starsBefore) announce(play.stars - starsBefore);
+  if (play.stars > starsBefore) announce(play.stars - starsBefore, walletBefore);
 
   const auto confirm = [this] { menuBouton(); };
   addButton(picture::kCheckButton, confirm, middleX(), height() * 0.1, 0.7);
@@ -48,6 +54,7 @@ void FinalScene::addNameBox() {
   nameBox_->setPlaceholder(kNamePlaceholder);
   nameBox_->setSendAction([this] { menuBouton(); });
   nameBox_->setFocus(true);
+  nameBox_->ignoreLaneKeysFor(kLaneKeysStillPlayingSeconds);
   // A leading blank keeps the name off the edge of the box.
   const std::string name = engine::settings().getString(stored::kPlayerName);
   if (!name.empty()) nameBox_->setText(name.starts_with(' ') ? name : " " + name);
@@ -68,7 +75,7 @@ void FinalScene::addBigStars(int starsBefore) {
   }
 }
 
-void FinalScene::announce(int earnedStars) {
+void FinalScene::announce(int earnedStars, int walletBefore) {
   const double y = height() * 0.19;
   const std::string text =
       "You have earned " + std::to_string(earnedStars) + (earnedStars > 1 ? " stars" : " star");
@@ -79,10 +86,9 @@ void FinalScene::announce(int earnedStars) {
   for (engine::Node* node : std::initializer_list<engine::Node*>{&ribbon, &notice}) {
     node->run(engine::blink(150, 200));
   }
-  run(engine::every(kStarFlightSeconds, [this, earnedStars] {
-    showStarCount(
-        marlo::truncated(static_cast<double>(MarloController::instance()->getNbrStar()) + earnedStars));
-  }));
+  // The counter has shown the wallet from before until the flying stars reach it.
+  const int walletAfter = marlo::truncated(static_cast<double>(walletBefore) + earnedStars);
+  run(engine::every(kStarFlightSeconds, [this, walletAfter] { showStarCount(walletAfter); }));
 }
 
 void FinalScene::menuBouton() {

@@ -7,7 +7,8 @@ namespace engine {
 class EditBox;
 }
 
-/// The results of a play, and the player's name. The stars it shows are credited by the next screen.
+/// The results of a play, and the player's name. A play that beats the song's best is stored at once, with
+/// its stars; the name and the upload wait for the check button.
 class FinalScene : public MyLayout {
  public:
   static std::shared_ptr<engine::Scene> createScene(const PlayResult& play) {
@@ -21,7 +22,7 @@ class FinalScene : public MyLayout {
  private:
   void addNameBox();
   void addBigStars(int starsBefore);
-  void announce(int earnedStars);
+  void announce(int earnedStars, int walletBefore);
   void menuBouton();
 
   PlayResult play_;

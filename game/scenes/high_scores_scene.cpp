@@ -27,8 +27,6 @@ std::string rankText(int position, int players) {
 void HighScoresScene::my_init(const PlayResult& play) {
   song_ = &SongBook::instance()->getSong(play.songIndex);
   songKey_ = song_->getSongId();
-  // First, so that the counter shows the stars that the results screen has just promised.
-  const bool isNewBest = updateHightScore(play);
 
   setColor(kDimColor);
   addBackGroundRhythm();
@@ -37,27 +35,13 @@ void HighScoresScene::my_init(const PlayResult& play) {
   drawPanneauWithSong(*song_);
   addImg(picture::kBoard, middleX(), panelY(), 0.8, 1);
   addButtons();
-  addPersonalBest(isNewBest);
+  addPersonalBest(play.isNewBest);
 }
 
 int HighScoresScene::bestScore() const { return song_->getHighScore(); }
 
 std::string HighScoresScene::bestPercentText() const {
   return std::to_string(engine::settings().getInt(songKey_ + stored::kBestPercent)) + "%";
-}
-
-bool HighScoresScene::updateHightScore(const PlayResult& play) {
-  if (play.score <= bestScore()) return false;
-  if (const int starsBefore = song_->getNbrStar(); play.stars > starsBefore) {
-    MarloController::instance()->addStar(play.stars - starsBefore);
-    song_->setNbrStar(play.stars);
-  }
-  engine::Settings& settings = engine::settings();
-  settings.setInt(songKey_ + stored::kBestScore, play.score);
-  settings.setInt(songKey_ + stored::kBestStreak, play.longestStreak);
-  settings.setInt(songKey_ + stored::kBestPercent, play.wholePercent());
-  settings.setBool(songKey_ + stored::kBestIsSent, false);
-  return true;
 }
 
 void HighScoresScene::addPersonalBest(bool isNew) {

@@ -5,7 +5,7 @@
 
 struct HighScoreList;
 
-/// A song's personal best and its worldwide list. This is where a better play is stored and rewarded.
+/// A song's personal best and its worldwide list, which the results screen has brought up to date.
 class HighScoresScene : public MyLayout {
  public:
   /// `play` has a score of 0 when the player comes from the song map.
@@ -24,8 +24,6 @@ class HighScoresScene : public MyLayout {
   int bestScore() const;
 
  private:
-  /// Answers whether the play is a new best.
-  bool updateHightScore(const PlayResult& play);
   bool sendHightScore();
   std::string bestPercentText() const;
 

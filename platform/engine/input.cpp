@@ -17,6 +17,8 @@ constexpr float kLaneKeyHeight = 0.08f;
 // The lane keys are the fingers below 0.
 bool isLaneKey(std::int64_t finger) { return finger < 0; }
 
+bool isLaneKey(Key key) { return std::find(kLaneKeys.begin(), kLaneKeys.end(), key) != kLaneKeys.end(); }
+
 std::vector<std::shared_ptr<Node>> topmostFirst(Node& scene) {
   auto nodes = scene.subtree();
   std::reverse(nodes.begin(), nodes.end());
@@ -84,21 +86,33 @@ void Input::cancelTouches() {
 void Input::keyDown(Key key, bool repeated) {
   const std::shared_ptr<EditBox> box = focusedBox();
   if (key == Key::Escape && !repeated) escapeEndedTyping_ = box != nullptr;
+  if (!repeated) {
+    if (box && (!isLaneKey(key) || box->takesLaneKeys())) {
+      typingKeys_.insert(key);
+    } else {
+      typingKeys_.erase(key);
+    }
+  }
+  // Only the lane keys among ours bring text.
+  dropsText_ = box && isLaneKey(key) && !typingKeys_.contains(key);
   if (box) {
     const auto everyNode = director_.scene()->subtree();
-    box->press(key);
+    if (typingKeys_.contains(key)) box->press(key);
   } else if (!repeated) {
     laneKey(TouchPhase::Began, key);
   }
 }
 
 void Input::keyUp(Key key) {
+  typingKeys_.erase(key);
+  dropsText_ = false;
   laneKey(TouchPhase::Ended, key);
   if (key == Key::Escape && !std::exchange(escapeEndedTyping_, false) && isOpen())
     notify(&Node::keyListener_, key);
 }
 
 void Input::text(std::string_view utf8) {
+  if (std::exchange(dropsText_, false)) return;
   if (const auto box = focusedBox()) box->type(utf8);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string_view>
 
 #include "platform/engine/director.h"
@@ -19,7 +20,9 @@ class Input {
   /// `id` is 0 or more. A finger that began during a fade, or on an earlier scene, is not heard.
   void touch(TouchPhase phase, std::int64_t id, Point position);
 
-  /// `repeated` marks the presses that a held key keeps sending.
+  /// `repeated` marks the presses that a held key keeps sending. A key types into an edit box only when
+  /// it went down while the box had the focus, and a lane key only when the box takes lane keys; the text
+  /// that follows the press of such a key is not typed either.
   void keyDown(Key key, bool repeated = false);
   void keyUp(Key key);
   void text(std::string_view utf8);
@@ -48,6 +51,9 @@ class Input {
   Director& director_;
   std::map<std::int64_t, Finger> fingers_;
   bool escapeEndedTyping_ = false;
+  /// The keys held down that type.
+  std::set<Key> typingKeys_;
+  bool dropsText_ = false;
 };
 
 }  // namespace engine

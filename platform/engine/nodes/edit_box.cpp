@@ -1,6 +1,7 @@
 #include "platform/engine/nodes/edit_box.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/graphics/fonts.h"
@@ -42,6 +43,15 @@ EditBox::EditBox(Size size, std::string picture, Font font)
 void EditBox::setText(std::string text) {
   text_ = std::move(text);
   cursor_ = text_.size();
+}
+
+void EditBox::ignoreLaneKeysFor(double seconds) {
+  if (laneKeyPause_) stopAction(*laneKeyPause_);
+  laneKeyPause_ = run([this, seconds](Node&, double elapsed) {
+    if (elapsed < seconds) return true;
+    laneKeyPause_.reset();
+    return false;
+  });
 }
 
 void EditBox::type(std::string_view text) {
@@ -97,6 +107,7 @@ void EditBox::press(Key key) {
 void EditBox::handleOwnTouch(TouchPhase phase, const Touch& touch) {
   if (phase != TouchPhase::Began) return;
   focused_ = cursorLit_ = true;
+  if (laneKeyPause_) stopAction(*std::exchange(laneKeyPause_, std::nullopt));
   const float x = placementOnScreen().toInner(touch.position).x + anchor().x * size_.width;
   const auto distance = [&](std::size_t offset) { return std::abs(cursorX(offset) - x); };
   cursor_ = text_.size();

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,11 @@ class EditBox : public Node {
   bool hasFocus() const { return focused_; }
   void setFocus(bool focused) { focused_ = focused; }
 
+  /// For `seconds` from now, or until a tap on the box, the lane keys do not type: a player who has just
+  /// been playing may still be pressing them.
+  void ignoreLaneKeysFor(double seconds);
+  bool takesLaneKeys() const { return !laneKeyPause_; }
+
   /// Inserts at the cursor.
   void type(std::string_view text);
   void press(Key key);
@@ -55,6 +61,7 @@ class EditBox : public Node {
   std::size_t cursor_ = 0;  ///< in bytes, always between two characters
   bool focused_ = false;
   bool cursorLit_ = true;
+  std::optional<ActionId> laneKeyPause_;
 };
 
 }  // namespace engine

@@ -58,6 +58,81 @@ TEST_F(Results, OnlyABetterPlayIsStoredAndOnlyFurtherStarsArePaid) {
   }
 }
 
+TEST_F(Results, WhatAPlayEarnedIsStoredAsSoonAsTheResultsShow) {
+  struct Round {
+    int chordsHit;
+    int best;
+    int stars;
+    int wallet;
+  };
+  const std::string key = "v7_" + game->song(kRockSong).scoreId + "_0";
+  for (const Round& round : {Round{2, 50, 1, 3}, Round{8, 275, 3, 5}, Round{4, 275, 3, 5}}) {
+    SCOPED_TRACE(round.chordsHit);
+    game->startSong(kRockSong);
+    game->playToTheEnd(round.chordsHit);
+    ASSERT_TRUE(game->isOn<FinalScene>());
+    {
+      // What a game killed at this moment would find on its next start.
+      const engine::Settings stored(data.path() + "/settings.db");
+      EXPECT_EQ(stored.getInt(key + "_bestScore"), round.best);
+      EXPECT_EQ(stored.getInt(key + "_star"), round.stars);
+      EXPECT_EQ(stored.getInt("nbr_star", 2), round.wallet);
+      EXPECT_FALSE(stored.getBool(key + "_bestScore_isSend", true));
+    }
+    game->wait(2);
+    EXPECT_THAT(game->texts(), Contains("x " + std::to_string(round.wallet)));
+    game->confirmName("Ada");
+    EXPECT_THAT(game->texts(),
+                Contains(testing::StartsWith("My highscore\n" + std::to_string(round.best) + " (")));
+    EXPECT_THAT(game->texts(), Contains("NEW").Times(round.chordsHit == 4 ? 0 : 2));
+    EXPECT_EQ(game->wallet(), round.wallet) << "the confirmation pays nothing more";
+    EXPECT_EQ(game->song(kRockSong).getNbrStar(), round.stars);
+  }
+}
+
+TEST_F(Results, AGameClosedOnTheResultsShowsTheirStarsAndUploadsTheirBestOnItsNextStart) {
+  game->startSong(kRockSong);
+  game->playToTheEnd();
+  restart();
+  EXPECT_EQ(game->wallet(), 5);
+  game->choose("ROCK");
+  EXPECT_EQ(countOf("etoile-off-bois.png"), 8u * 3);
+  game->choose(game->song(kRockSong).title);
+  EXPECT_THAT(game->texts(), IsSupersetOf({"My highscore\n275 (100%)", "x 5"}));
+  ASSERT_THAT(game->http().sent, SizeIs(1));
+  EXPECT_THAT(game->http().sent.at(0).request.body, HasSubstr("\"score\": 275"));
+}
+
+TEST_F(Results, LaneKeysPlayedAsTheSongEndsAreNotTypedIntoTheName) {
+  const auto press = [&](engine::Key key, const char* text, bool repeated = false) {
+    game->engine().input().keyDown(key, repeated);
+    game->type(text);
+  };
+  game->startSong(kRockSong);
+  game->hitChords(test::GameDriver::kAllChords);
+  game->keyDown(engine::Key::D);
+  while (!game->isOn<FinalScene>()) game->step();
+  game->keyDown(engine::Key::F);
+  game->settle();
+  const engine::EditBox& box = *game->all<engine::EditBox>().at(0);
+  ASSERT_TRUE(box.hasFocus());
+
+  press(engine::Key::D, "d", /*repeated=*/true);
+  press(engine::Key::F, "f", /*repeated=*/true);
+  game->keyUp(engine::Key::F);
+  press(engine::Key::J, "j");
+  game->keyUp(engine::Key::J);
+  game->type("A");
+  game->wait(1.5);
+  press(engine::Key::D, "d", /*repeated=*/true);
+  press(engine::Key::K, "k");
+  game->keyUp(engine::Key::K);
+  game->keyUp(engine::Key::D);
+  press(engine::Key::D, "d");
+  game->keyUp(engine::Key::D);
+  EXPECT_EQ(box.text(), "Akd");
+}
+
 TEST_F(Results, TheOnlyWayOnIsWithANameWhichIsOfferedAgain) {
   game->startSong(kRockSong);
   game->playToTheEnd(0);

@@ -145,7 +145,7 @@ TEST_F(RealWindow, IsPlayedByMouseAndKeysFromTheTitleToTheResultsWithMusic) {
     ASSERT_TRUE(until("\"username\"", {"key", "A", "Return"}));
     const std::vector<double> all = sound();
     heard = secondsOfPitch(std::span(all).subspan(samplesBefore), 880) > 0.5;
-    scored = testing::Value(log(), testing::ContainsRegex("\"score\": [1-9][0-9]+, .*\"username\": \"d*A"));
+    scored = testing::Value(log(), testing::ContainsRegex("\"score\": [1-9][0-9]+, .*\"username\": \"A"));
   }
   EXPECT_TRUE(scored) << log();
   EXPECT_TRUE(heard);

@@ -167,6 +167,40 @@ TEST_F(InputTest, KeysAreTextWhileAnEditBoxHasTheFocus) {
   EXPECT_FALSE(box.hasFocus());
 }
 
+TEST_F(InputTest, KeysHeldFromBeforeTheFocusAndLaneKeysThatTheBoxIgnoresAreNoText) {
+  EditBox& box = addBox();
+  box.setText("ab");
+  const auto pressWithText = [&](Key key, const char* text, bool repeated = false) {
+    screen.engine().input().keyDown(key, repeated);
+    screen.type(text);
+  };
+  screen.keyDown(Key::D);
+  screen.keyDown(Key::Backspace);
+  box.setFocus(true);
+  box.ignoreLaneKeysFor(1);
+  pressWithText(Key::D, "d", /*repeated=*/true);
+  pressWithText(Key::Backspace, "", /*repeated=*/true);
+  pressWithText(Key::F, "f");
+  screen.keyUp(Key::F);
+  screen.type("x");
+  EXPECT_EQ(box.text(), "abx") << "other keys type at once";
+
+  screen.wait(1);
+  pressWithText(Key::D, "d", /*repeated=*/true);
+  pressWithText(Key::F, "f");
+  screen.keyUp(Key::Backspace);
+  pressWithText(Key::Backspace, "");
+  screen.keyUp(Key::D);
+  pressWithText(Key::D, "d");
+  EXPECT_EQ(box.text(), "abxd");
+
+  box.ignoreLaneKeysFor(1);
+  screen.tap(box);
+  screen.pressKey(Key::End);
+  pressWithText(Key::K, "k");
+  EXPECT_EQ(box.text(), "abxdk") << "a tap on the box is a wish to type";
+}
+
 TEST_F(InputTest, AnEditBoxEditsWholeCharactersAndTakesWhatFits) {
   EditBox& box = addBox();
   screen.tap(box);
