@@ -1,15 +1,17 @@
 #include "core/base/files.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
 #include "core/base/log.h"
 
-std::string read_whole_file(const std::string& path) {
+std::string read_whole_file(const std::string& path, size_t most) {
   std::error_code error;
   const auto size = std::filesystem::file_size(path, error);
   if (error) return {};
-  std::string content(static_cast<size_t>(size), '\0');
+  std::string content(static_cast<size_t>(std::min<uintmax_t>(size, uintmax_t{most} + 1)), '\0');
   std::ifstream file(path, std::ios::binary);
   if (!file.read(content.data(), std::ssize(content))) return {};
   return content;

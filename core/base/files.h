@@ -1,9 +1,15 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <string>
 
-/// The file's bytes; empty when it is missing, unreadable or a folder.
-std::string read_whole_file(const std::string& path);
+/// No bound on what `read_whole_file` reads.
+inline constexpr size_t kAnyFileSize = std::numeric_limits<size_t>::max() - 1;
+
+/// The file's bytes; empty when it is missing, unreadable or a folder. Of a file longer than `most` bytes
+/// only the first `most` + 1 are read: enough for a reader to refuse it, without holding all of it.
+std::string read_whole_file(const std::string& path, size_t most = kAnyFileSize);
 
 /// Creates or replaces the file. A failure is logged and answered with false.
 bool save_whole_file(const std::string& path, const std::string& content);

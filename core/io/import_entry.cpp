@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/base/files.h"
+#include "core/base/limits.h"
 #include "core/base/log.h"
 #include "core/chords/chord_sheets.h"
 #include "core/import/gp4/gp4_input.h"
@@ -48,27 +49,35 @@ void loadGuitarPro(AbstractScoreManager& manager, const std::string& content, co
 struct Format {
   std::string_view extension;
   void (*load)(AbstractScoreManager& manager, const std::string& content, const std::string& folder);
+  /// The longest text that its reader takes; a longer file is read only far enough to be refused.
+  size_t mostBytes = kAnyFileSize;
 };
 
 constexpr auto kFormats = std::to_array<Format>({
     {"ly", loadNotationText},
     {"json", loadContainer},
-    {"xml", loadMusicXml},
+    {"xml", loadMusicXml, limits::kMaxXmlBytes},
     {"mid", loadMidi},
     {"midi", loadMidi},
     {"gp4", loadGuitarPro},
 });
 
+const Format* formatOf(const std::string& extension) {
+  for (const Format& format : kFormats) {
+    if (format.extension == extension) return &format;
+  }
+  return nullptr;
+}
+
 std::string contentOf(const std::string& path) {
   if (path.empty()) MARLO_WARNING("No file loaded for path : " + path);
-  return read_whole_file(path);
+  const Format* format = formatOf(get_extension(path));
+  return read_whole_file(path, format ? format->mostBytes : kAnyFileSize);
 }
 
 void load(AbstractScoreManager& manager, const std::string& content, const std::string& extension,
           const std::string& folder) {
-  for (const Format& format : kFormats) {
-    if (format.extension == extension) return format.load(manager, content, folder);
-  }
+  if (const Format* format = formatOf(extension)) return format->load(manager, content, folder);
   MARLO_WARNING("Not handled file format (extension unknown)");
 }
 

@@ -47,7 +47,7 @@ constexpr auto kCommands = std::to_array<Command>({
 });
 
 void load(Manager& manager, const std::string& path) {
-  if (read_whole_file(path).empty()) throw std::runtime_error("the file is empty or cannot be read");
+  if (read_whole_file(path, 0).empty()) throw std::runtime_error("the file is empty or cannot be read");
   marlo::convertFromFile(manager, path);
   if (!manager.scores || manager.scores->parts.empty()) throw std::runtime_error("no song could be read");
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/files.h"
+#include "core/base/limits.h"
 #include "core/base/text.h"
 #include "core/import/musicxml/dom.h"
 
@@ -27,7 +28,7 @@ std::vector<std::string> extract_metadata_from_content(const std::string& conten
 }
 
 std::vector<std::string> extract_metadata(const std::string& path) {
-  return extract_metadata_from_content(read_metadata_file(path));
+  return extract_metadata_from_content(read_whole_file(path, marlo::limits::kMaxXmlBytes));
 }
 
 std::vector<std::string> split_lines(std::string_view text) {

@@ -12,7 +12,7 @@ using namespace marlo::musicxml;
 
 MusicXML::MusicXML() = default;
 
-MusicXML::MusicXML(const char* path) { load_from_content(read_whole_file(path)); }
+MusicXML::MusicXML(const char* path) { load_from_content(read_whole_file(path, limits::kMaxXmlBytes)); }
 
 MusicXML::~MusicXML() = default;
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cstdint>
+#include <filesystem>
+
 #include "core/base/base64.h"
 #include "core/base/byte_reader.h"
 #include "core/base/bzip2.h"
@@ -51,6 +54,10 @@ TEST(Files, KeepEveryByteAndReportEveryFailure) {
   EXPECT_EQ(read_whole_file(folder / "bytes"), everyByte());
   EXPECT_EQ(read_whole_file(folder / "missing"), "");
   EXPECT_EQ(read_whole_file(folder.path()), "");
+  // A file too long for its reader is read only far enough to be refused; this one holds no disk blocks.
+  std::filesystem::resize_file(folder / "bytes", std::uintmax_t{8} << 30);
+  EXPECT_EQ(read_whole_file(folder / "bytes", 300), everyByte() + std::string(45, '\0'));
+  EXPECT_EQ(read_whole_file(folder / "bytes", 9), everyByte().substr(0, 10));
 
   EXPECT_FALSE(save_whole_file(folder / "no/folder", "x"));
   EXPECT_FALSE(save_whole_file("/dev/full", "x"));
