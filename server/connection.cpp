@@ -9,8 +9,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 
@@ -189,6 +192,13 @@ class TlsStream final : public TimedStream {
 }  // namespace
 
 httplib::TaskQueue* newWorkerPool(size_t workers) { return new WorkerPool(workers); }
+
+template <class Library>
+void BoundedServer<Library>::widenBacklog() {
+  // Listening again changes only the backlog, and the system lowers a larger one to its own maximum.
+  if (::listen(this->svr_sock_, std::numeric_limits<int>::max()) != 0)
+    throw std::runtime_error(std::string("cannot widen the backlog: ") + std::strerror(errno));
+}
 
 template <class Library>
 bool BoundedServer<Library>::process_and_close_socket(socket_t socket) {

@@ -31,6 +31,11 @@ class BoundedServer final : public Library {
     this->new_task_queue = [workers] { return newWorkerPool(workers); };
   }
 
+  /// Lets the bound port keep as many connections waiting to be accepted as the system allows: a burst
+  /// of players would otherwise wait a second or more for their connections to be retried.
+  /// Throws std::runtime_error when the system refuses.
+  void widenBacklog();
+
  private:
   bool process_and_close_socket(socket_t socket) override;
 };

@@ -115,6 +115,7 @@ void Listener::start(std::unique_ptr<Bounded> server, const Endpoint& endpoint) 
     throw std::runtime_error("cannot listen on " + endpoint.address + " port " +
                              std::to_string(endpoint.port));
   }
+  server->widenBacklog();
   http_ = std::move(server);
   thread_ = std::thread([this] {
     http_->listen_after_bind();

@@ -239,6 +239,24 @@ TEST_F(Server, ClosesRequestsThatArriveTooSlowlyAndServesOthersMeanwhile) {
   }
 }
 
+// The server is stopped, so the system alone keeps the connections waiting. Those that it turns away
+// are retried after a second and turned away again, so within two seconds they are still waiting.
+TEST_F(Server, KeepsABurstOfConnectionsWaitingWhileItIsBusy) {
+  constexpr int kBurst = 64;
+  server->process.signal(SIGSTOP);
+  for (const std::string& base : {server->httpBase, server->httpsBase}) {
+    std::vector<RawConnection> burst;
+    for (int client = 0; client < kBurst; ++client) burst.emplace_back(base);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    EXPECT_EQ(std::count_if(burst.begin(), burst.end(),
+                            [&](const RawConnection& client) { return client.connected(until); }),
+              kBurst)
+        << base;
+  }
+  server->process.signal(SIGCONT);
+  EXPECT_EQ(list("")["players_count"], 0);
+}
+
 TEST_F(Server, LosesNoAcknowledgedScoreWhenKilled) {
   constexpr int kDevices = 6;
   std::array<std::atomic<int>, kDevices> acknowledged{};
