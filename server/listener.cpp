@@ -3,8 +3,11 @@
 #include <httplib.h>
 
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
+
+#include "server/connection.h"
 
 namespace server {
 namespace {
@@ -16,7 +19,6 @@ using Handling = httplib::Server::HandlerResponse;
 constexpr std::string_view kNotationPath = "/api/v1.2/score/";
 constexpr const char* kScorePath = "/rhythm/score";
 constexpr size_t kWorkerThreads = 32;
-constexpr time_t kIdleSeconds = 2;
 
 template <typename Answer>
 Handling respond(Response& response, Answer answer) {
@@ -56,26 +58,27 @@ Reply receiveUpload(ScoreService& service, const Request& request, const httplib
 
 // Requests are told apart before the library's routing, which would first read a body of any size.
 
-Listener::Listener(const ScoreService& service, const Endpoint& endpoint)
-    : http_(std::make_unique<httplib::Server>()) {
-  http_->set_pre_routing_handler([&service](const Request& request, Response& response) {
+Listener::Listener(const ScoreService& service, const Endpoint& endpoint) {
+  auto server = std::make_unique<PlainServer>(kWorkerThreads);
+  server->set_pre_routing_handler([&service](const Request& request, Response& response) {
     ignoreRanges(request);
     if (request.method != "GET" || !request.path.starts_with(kNotationPath))
       return respond(response, noSuchRequest);
     return respond(response, [&] { return service.notation(request.path.substr(kNotationPath.size())); });
   });
-  start(endpoint);
+  start(std::move(server), endpoint);
 }
 
-Listener::Listener(ScoreService& service, const Endpoint& endpoint, const CertificateFiles& certificate)
-    : http_(std::make_unique<httplib::SSLServer>(certificate.certificate.c_str(), certificate.key.c_str())) {
-  if (!http_->is_valid()) {
+Listener::Listener(ScoreService& service, const Endpoint& endpoint, const CertificateFiles& certificate) {
+  auto server =
+      std::make_unique<TlsServer>(kWorkerThreads, certificate.certificate.c_str(), certificate.key.c_str());
+  if (!server->is_valid()) {
     throw std::runtime_error("cannot use the certificate " + certificate.certificate + " with " +
                              certificate.key);
   }
   // The game never resumes a TLS session, and making the tickets is a good part of a request's cost.
-  SSL_CTX_set_num_tickets(static_cast<httplib::SSLServer&>(*http_).ssl_context(), 0);
-  http_->set_pre_routing_handler([&service](const Request& request, Response& response) {
+  SSL_CTX_set_num_tickets(server->ssl_context(), 0);
+  server->set_pre_routing_handler([&service](const Request& request, Response& response) {
     ignoreRanges(request);
     if (request.path == kScorePath && request.method == "POST") return Handling::Unhandled;
     if (request.path != kScorePath || request.method != "GET") return respond(response, noSuchRequest);
@@ -83,11 +86,11 @@ Listener::Listener(ScoreService& service, const Endpoint& endpoint, const Certif
       return service.list(request.get_param_value("song_id"), request.get_param_value("device_id"));
     });
   });
-  http_->Post(kScorePath,
-              [&service](const Request& request, Response& response, const httplib::ContentReader& body) {
-                respond(response, [&] { return receiveUpload(service, request, body); });
-              });
-  start(endpoint);
+  server->Post(kScorePath,
+               [&service](const Request& request, Response& response, const httplib::ContentReader& body) {
+                 respond(response, [&] { return receiveUpload(service, request, body); });
+               });
+  start(std::move(server), endpoint);
 }
 
 Listener::~Listener() {
@@ -97,24 +100,23 @@ Listener::~Listener() {
   thread_.join();
 }
 
-void Listener::start(const Endpoint& endpoint) {
-  http_->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
-  http_->set_payload_max_length(ScoreService::kMaxUploadBytes);
-  http_->set_tcp_nodelay(true);
-  // A refused body may lie unread on the connection, so no connection serves a second request.
-  http_->set_keep_alive_max_count(1);
-  http_->set_keep_alive_timeout(kIdleSeconds);
+template <class Bounded>
+void Listener::start(std::unique_ptr<Bounded> server, const Endpoint& endpoint) {
+  server->set_payload_max_length(ScoreService::kMaxUploadBytes);
+  server->set_tcp_nodelay(true);
   // The library's own options would let a second server share the port unnoticed.
-  http_->set_socket_options([](socket_t socket) {
+  server->set_socket_options([](socket_t socket) {
     const int yes = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
   });
 
-  port_ = endpoint.port == 0 ? http_->bind_to_any_port(endpoint.address) : endpoint.port;
-  if (port_ < 0 || (endpoint.port != 0 && !http_->bind_to_port(endpoint.address, port_))) {
+  port_ = endpoint.port == 0 ? server->bind_to_any_port(endpoint.address) : endpoint.port;
+  if (port_ < 0 || (endpoint.port != 0 && !server->bind_to_port(endpoint.address, port_))) {
     throw std::runtime_error("cannot listen on " + endpoint.address + " port " +
                              std::to_string(endpoint.port));
   }
+  server->widenBacklog();
+  http_ = std::move(server);
   thread_ = std::thread([this] {
     http_->listen_after_bind();
     ended_ = true;

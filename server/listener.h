@@ -35,7 +35,8 @@ class Listener {
   int port() const { return port_; }
 
  private:
-  void start(const Endpoint& endpoint);
+  template <class Bounded>
+  void start(std::unique_ptr<Bounded> server, const Endpoint& endpoint);
 
   std::unique_ptr<httplib::Server> http_;
   int port_ = 0;

@@ -1,9 +1,17 @@
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -39,6 +47,54 @@ std::string uploadWith(const std::string& member, const json& value) {
   upload[member] = value;
   return upload.dump();
 }
+
+/// A loopback connection that sends only what it is told, as no well-behaved client would.
+class RawConnection {
+ public:
+  /// Starts to connect to the port of a base such as http://127.0.0.1:8080, without waiting.
+  explicit RawConnection(const std::string& base)
+      : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(std::stoi(base.substr(base.rfind(':') + 1))));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  }
+  RawConnection(RawConnection&& other) noexcept : socket_(std::exchange(other.socket_, -1)) {}
+  RawConnection(const RawConnection&) = delete;
+  RawConnection& operator=(const RawConnection&) = delete;
+  RawConnection& operator=(RawConnection&&) = delete;
+  ~RawConnection() {
+    if (socket_ >= 0) close(socket_);
+  }
+
+  /// Whether the handshake is complete by `until`.
+  bool connected(std::chrono::steady_clock::time_point until) const {
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    pollfd watched{socket_, POLLOUT, 0};
+    int error = -1;
+    socklen_t length = sizeof error;
+    return poll(&watched, 1, static_cast<int>(std::max<int64_t>(wait.count(), 0))) == 1 &&
+           getsockopt(socket_, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+  }
+
+  void send(const std::string& bytes) const { ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+  /// Whether the server has closed its end; what it sent before is read and dropped.
+  bool closedByServer() {
+    char bytes[4096];
+    while (!closed_) {
+      const ssize_t got = recv(socket_, bytes, sizeof bytes, MSG_DONTWAIT);
+      if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return false;
+      closed_ = got <= 0;
+    }
+    return true;
+  }
+
+ private:
+  int socket_;
+  bool closed_ = false;
+};
 
 class Server : public testing::Test {
  protected:
@@ -141,6 +197,64 @@ TEST_F(Server, SendsAReplyOnceHoweverManyRangesAreAskedFor) {
   const auto reply = server->https()->Get("/rhythm/score?song_id=" + kSong, {{"Range", "bytes=0-,0-,0-"}});
   ASSERT_EQ(statusOf(reply), 200);
   EXPECT_EQ(json::parse(reply->body), list(""));
+}
+
+// More slow clients than the server has workers: each sends the start of a request, then a byte now and then.
+TEST_F(Server, ClosesRequestsThatArriveTooSlowlyAndServesOthersMeanwhile) {
+  constexpr int kSlowClients = 40;
+  constexpr auto kPatience = std::chrono::seconds(20);
+  const struct {
+    std::string base;
+    std::string start;
+    std::function<httplib::Result()> normalRequest;
+    int status;
+  } cases[] = {
+      {server->httpBase, "GET /api/v1.2/score/" + std::string(24, '0') + " HTTP/1.1\r\nHost: a\r\nX-Slow: ",
+       [&] { return server->http()->Get("/api/v1.2/score/" + std::string(24, '0')); }, 404},
+      // A TLS handshake record that announces 512 bytes.
+      {server->httpsBase, std::string("\x16\x03\x01\x02\x00", 5),
+       [&] { return server->https()->Get("/rhythm/score?song_id=" + kSong); }, 200},
+  };
+  for (const auto& [base, start, normalRequest, status] : cases) {
+    std::vector<RawConnection> slow;
+    for (int client = 0; client < kSlowClients; ++client) {
+      ASSERT_TRUE(slow.emplace_back(base).connected(std::chrono::steady_clock::now() + kPatience)) << base;
+      slow.back().send(start);
+    }
+    auto answer = std::async(std::launch::async, normalRequest);
+    const auto giveUp = std::chrono::steady_clock::now() + kPatience;
+    auto open = slow.size();
+    bool answered = false;
+    while ((open > 0 || !answered) && std::chrono::steady_clock::now() < giveUp) {
+      answered = answer.wait_for(std::chrono::milliseconds(200)) == std::future_status::ready;
+      open = std::count_if(slow.begin(), slow.end(), [](RawConnection& client) {
+        client.send("a");
+        return !client.closedByServer();
+      });
+    }
+    EXPECT_EQ(open, 0U) << base;
+    EXPECT_TRUE(answered) << base;
+    slow.clear();
+    EXPECT_EQ(statusOf(answer.get()), status) << base;
+  }
+}
+
+// The server is stopped, so the system alone keeps the connections waiting. Those that it turns away
+// are retried after a second and turned away again, so within two seconds they are still waiting.
+TEST_F(Server, KeepsABurstOfConnectionsWaitingWhileItIsBusy) {
+  constexpr int kBurst = 64;
+  server->process.signal(SIGSTOP);
+  for (const std::string& base : {server->httpBase, server->httpsBase}) {
+    std::vector<RawConnection> burst;
+    for (int client = 0; client < kBurst; ++client) burst.emplace_back(base);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    EXPECT_EQ(std::count_if(burst.begin(), burst.end(),
+                            [&](const RawConnection& client) { return client.connected(until); }),
+              kBurst)
+        << base;
+  }
+  server->process.signal(SIGCONT);
+  EXPECT_EQ(list("")["players_count"], 0);
 }
 
 TEST_F(Server, LosesNoAcknowledgedScoreWhenKilled) {
