@@ -68,6 +68,7 @@ Parser::Parser(std::string text, std::string name, bool init_scores, uint32_t re
 
 std::shared_ptr<Scores> Parser::parse() {
   lilypond();
+  out_.finish();
   if (init_scores_) out_.scores()->init(!has_end_measures_, false);
   return out_.scores();
 }

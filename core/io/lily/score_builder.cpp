@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/error.h"
+#include "core/base/numbers.h"
 #include "core/elements/rest.h"
 
 namespace marlo {
@@ -113,8 +114,16 @@ void ScoreBuilder::addDrawable(std::unique_ptr<Drawable> element) {
   if (!isSpacer(*beat)) budget_.elements.spend(1);
   beat->voice = current_voice_;
   beat->cadenza = cadenza;
+  if (isSpacer(*beat)) {
+    uint32_t& spacing = spacing_.try_emplace(part(), 1).first->second;
+    spacing = merge_resolution(spacing, beat->getMinResolution());
+  }
   placeBeat(std::move(element), *current_staff_, position);
   position += beat->getTicks();
+}
+
+void ScoreBuilder::finish() {
+  for (const auto& [part, spacing] : spacing_) part->setResolution(spacing);
 }
 
 void ScoreBuilder::placeBeat(std::unique_ptr<Drawable> element, Staff& staff, double where) {

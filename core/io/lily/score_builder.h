@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -72,6 +73,9 @@ class ScoreBuilder {
   /// Adds a chord, or a grace chord for the next beat, which may slide from the chord added before.
   void addChord(std::unique_ptr<Chord> chord, bool slides);
 
+  /// Gives each part the resolution that its spacers need, since no staff holds them.
+  void finish();
+
   /// Counts a text that an element keeps, so that copying the element has its true cost.
   void countText(std::string_view text);
 
@@ -99,6 +103,8 @@ class ScoreBuilder {
   double last_beat_position_ = 0;
   /// The last spacer. No staff takes it, but marks may still be written after it.
   std::unique_ptr<Drawable> spacer_;
+  /// The ticks per whole note that place the music after the spacers of each part.
+  std::map<Score*, uint32_t> spacing_;
   std::vector<std::unique_ptr<Drawable>> pending_drawables_;
   size_t spent_at_last_beat_ = 0;
 

@@ -97,6 +97,16 @@ TEST(LilyStructure, VoltasAndEndingsArePlayedInOrder) {
   EXPECT_THAT(played, ElementsAre(48, 50, 48, 52, 53, 53, 53));
 }
 
+TEST(LilyStructure, SpacersPlaceWhatFollowsOnItsOwnTick) {
+  expectPlayed({
+      {"{ c'4 s8 d'4 }", "60@0 62@1.5"},
+      {"{ c'4 s4*1/3 d'4 }", "60@0 62@1.33333"},
+      {R"(\repeat unfold 2 { s16 c'4 })", "60@0.25 60@1.5"},
+      {"<< { c'2 } { s8 d'4 } >>", "60@0 62@0.5"},
+      {R"(\score { s8 c'4 } \score { d'4 })", "62@0 60@0.5"},
+  });
+}
+
 TEST(LilyStructure, BarsAreComputedUnlessTheTextPlacesThem) {
   const auto barEnds = [](const std::string& text) {
     const auto song = convert_from_lily(text, "", 0);
