@@ -6,6 +6,7 @@
 namespace marlo {
 
 void Parser::score() {
+  const ScopedValue piece(sequence_depth_, 0);
   out_.create_score();
   lilypond_single();
   out_.end_score();

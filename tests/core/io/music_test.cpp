@@ -107,6 +107,17 @@ TEST(LilyStructure, SpacersPlaceWhatFollowsOnItsOwnTick) {
   });
 }
 
+TEST(LilyStructure, MusicAfterASimultaneousBlockFollowsIt) {
+  expectNotes({
+      {"{ << { c'4 d'4 } { s8 } >> e'4 }", "60@0 62@1 | 64@2"},
+      {"{ << { c'4 } { d'4 } >> << { e'4 } { f'2 } >> g'4 }", "60@0 | 62@0 | 64@1 | 65@1 | 67@3"},
+      {R"({ \new PianoStaff << \new Staff { c'1 } \new Staff { d'2 } >> \new Staff { e'4 } })",
+       "60@0 | 62@0 | 64@4"},
+      // Music that stands alone is a piece of its own.
+      {"{ << { c'4 } { d'4 } >> } e'4", "60@0 | 62@0 | 64@0"},
+  });
+}
+
 TEST(LilyStructure, BarsAreComputedUnlessTheTextPlacesThem) {
   const auto barEnds = [](const std::string& text) {
     const auto song = convert_from_lily(text, "", 0);
