@@ -56,6 +56,12 @@ struct Parser::Vocabulary {
     add("relative", &Parser::relative);
     add("repeat", &Parser::repeat);
     add("alternative", &Parser::alternative);
+    add("simultaneous", [](Parser& p) {
+      p.in_.eat_blank();
+      if (!p.in_.equal_eat('{')) return p.lilypond_single();
+      p.simultaneous_music();
+      p.expect_closer("}");
+    });
     add("unfoldRepeats", [](Parser& p) {
       const ScopedValue written_out(p.unfolding_, true);
       p.lilypond_single();

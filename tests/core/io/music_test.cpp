@@ -107,6 +107,13 @@ TEST(LilyStructure, SpacersPlaceWhatFollowsOnItsOwnTick) {
   });
 }
 
+TEST(LilyStructure, SimultaneousMusicSoundsTogether) {
+  expectNotes({
+      {R"(c' \simultaneous { d' e'2 } g')", "60@0 62@1 64@1 67@3"},
+      {R"({ \simultaneous { c'4 e'4 } g'4 })", "60@0 | 64@0 | 67@1"},
+  });
+}
+
 TEST(LilyStructure, MusicAfterASimultaneousBlockFollowsIt) {
   expectNotes({
       {"{ << { c'4 d'4 } { s8 } >> e'4 }", "60@0 62@1 | 64@2"},
