@@ -124,6 +124,8 @@ class Parser {
   void relative();
   void grace();
   void repeat();
+  bool endings_follow();
+  void unfold_endings(const ScoreBuilder::Passage& start, int count);
   void alternative();
   void partcombine();
   void end_measure();

@@ -213,4 +213,34 @@ void ScoreBuilder::unfold(const Passage& passage, int count) {
   }
 }
 
+ScoreBuilder::Held ScoreBuilder::hold(const Passage& passage) {
+  Held held;
+  held.staff = passage.staff;
+  for (PositionedDrawable& taken : passage.staff->takeDrawables(passage.firstElement)) {
+    held.elements.emplace_back(taken.position - passage.position, taken.element.get());
+    held.unplaced.push_back(std::move(taken.element));
+  }
+  held.length = std::max(0.0, position - passage.position);
+  held.elementsSpent = budget_.elements.spent() - passage.elementsSpent;
+  position = passage.position;
+  return held;
+}
+
+void ScoreBuilder::place(Held& held) {
+  if (held.placed && !held.elements.empty()) budget_.elements.spend(held.elementsSpent);
+  for (size_t index = 0; index < held.elements.size(); ++index) {
+    const auto& [offset, original] = held.elements[index];
+    // The first time the elements themselves go, so that what points at them still finds them.
+    std::unique_ptr<Drawable> element = held.placed ? original->clone() : std::move(held.unplaced[index]);
+    if (element->isBeat()) {
+      placeBeat(std::move(element), *held.staff, position + offset);
+    } else {
+      held.staff->addDrawable(std::move(element), position + offset);
+    }
+  }
+  held.unplaced.clear();
+  held.placed = true;
+  position += held.length;
+}
+
 }  // namespace marlo

@@ -26,6 +26,17 @@ class ScoreBuilder {
     size_t elementsSpent;
   };
 
+  /// Music taken off its staff when it was read, to be placed once its place is known, and again as copies.
+  struct Held {
+    Staff* staff = nullptr;
+    /// The elements with their distance from the start of the music. The staff owns them once placed.
+    std::vector<std::pair<double, const Drawable*>> elements;
+    std::vector<std::unique_ptr<Drawable>> unplaced;
+    double length = 0;
+    size_t elementsSpent = 0;
+    bool placed = false;
+  };
+
   ScoreBuilder(uint32_t resolution, ReadingBudget& budget);
 
   const std::shared_ptr<Scores>& scores() const { return scores_; }
@@ -83,6 +94,10 @@ class ScoreBuilder {
   Passage begin_passage();
   /// Writes what was added since `passage` out again, until it stands `count` times in a row.
   void unfold(const Passage& passage, int count);
+  /// Takes what was added since `passage` off its staff, and goes back to where the passage began.
+  Held hold(const Passage& passage);
+  /// Adds the held music at the position, the first time itself and then copies, and moves past it.
+  void place(Held& held);
 
  private:
   void init_voice();

@@ -125,6 +125,22 @@ TEST(LilyStructure, MusicAfterASimultaneousBlockFollowsIt) {
   });
 }
 
+TEST(LilyStructure, UnfoldedEndingsFollowTheirPass) {
+  expectNotes({
+      {R"(\repeat unfold 2 { c'4 } \alternative { { d'4 } { e'4 } } f'4)", "60@0 62@1 60@2 64@3 65@4"},
+      {R"(\repeat unfold 3 { c'4 } \alternative { { d'4 } { e'4 } } f'4)",
+       "60@0 62@1 60@2 62@3 60@4 64@5 65@6"},
+      {R"(\repeat unfold 2 { c'4 } \alternative { { d'4 } { e'4 } { g'4 } } f'4)",
+       "60@0 62@1 60@2 64@3 65@4"},
+      {R"(\repeat unfold 2 { c'4 s8 } \alternative { d'4 e'4 } f'4)", "60@0 62@1.5 60@2.5 64@4 65@5"},
+      {R"(\unfoldRepeats \repeat volta 3 { c'4 d'8 } \alternative { { e'4 } { g'2 } } f'4)",
+       "60@0 62@1 64@1.5 60@2.5 62@3.5 64@4 60@5 62@6 67@6.5 65@8.5"},
+      {R"(\repeat unfold 2 { c'4 \repeat unfold 2 d'4 \alternative { e'4 f'4 } } \alternative { g'4 a'4 })",
+       "60@0 62@1 64@2 62@3 65@4 67@5 60@6 62@7 64@8 62@9 65@10 69@11"},
+      {R"(\repeat unfold 1000000000 { s4 } \alternative { { } { c'4 } })", "60@1e+09"},
+  });
+}
+
 TEST(LilyStructure, BarsAreComputedUnlessTheTextPlacesThem) {
   const auto barEnds = [](const std::string& text) {
     const auto song = convert_from_lily(text, "", 0);
