@@ -123,6 +123,7 @@ class Parser {
   void score();
   void relative();
   void grace();
+  void after_grace();
   void repeat();
   bool endings_follow();
   void unfold_endings(const ScoreBuilder::Passage& start, int count);

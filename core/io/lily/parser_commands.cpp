@@ -71,10 +71,7 @@ struct Parser::Vocabulary {
     add("partial", &Parser::partial);
     add("endMeasure", &Parser::end_measure);
     add("grace acciaccatura slashedGrace appoggiatura", &Parser::grace);
-    add("afterGrace", [](Parser& p) {
-      p.lilypond_single();
-      p.grace();
-    });
+    add("afterGrace", &Parser::after_grace);
     add("partcombine partcombineUp partcombineDown partcombineApart partcombineApartOnce partcombineChords "
         "partcombineChordsOnce partcombineAutomatic partcombineAutomaticOnce partcombineUnisono "
         "partcombineUnisonoOnce partcombineSoloI partcombineSoloII partcombineSoloIOnce "

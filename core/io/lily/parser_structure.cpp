@@ -23,6 +23,18 @@ void Parser::grace() {
   lilypond_single();
 }
 
+/// The marks written after the main note belong to it; the music after them is the graces.
+void Parser::after_grace() {
+  lilypond_single();
+  const ScopedValue graces(grace_, true);
+  for (in_.eat_blank(); !in_.at_block_end(); in_.eat_blank()) {
+    const bool mark = std::string_view("-^_()~[]:\\").find(in_.peek()) != std::string_view::npos;
+    const Beat* before = out_.last_beat();
+    lilypond_single();
+    if (!mark || out_.last_beat() != before) return;
+  }
+}
+
 void Parser::repeat() {
   const std::string type = in_.eat_argument();
   const bool volta = type == "volta" || type == "volta2";

@@ -170,6 +170,17 @@ TEST(LilyMarks, GoToTheirNoteBeatOrTick) {
   });
 }
 
+TEST(LilyMarks, AfterTheMainNoteOfAfterGraceLeaveTheGracesTimeless) {
+  expectNotes({
+      {R"(g'4 \afterGrace e'2.\f { d'16 e'16 } f'4)", "67@0 64@1 65@4"},
+      {R"(g'4 \afterGrace e'2.-. ^\markup { x } ( { d'16 e'16 } f'4))", "67@0 64@1 65@4"},
+      {R"(\afterGrace e'2.\startTrillSpan { d'16 e'16\stopTrillSpan } f'4)", "64@0 65@3"},
+      {R"(\afterGrace e'2.\trill d'16 f'4)", "64@0 65@3"},
+      {R"(\afterGrace e'2.:32 { d'16 } f'4)", "64@0 65@3"},
+  });
+  expectElements({{R"(\afterGrace c'2\> { d'16 } e'4\!)", R"(<c' >2\>@0 \grace { <d' >16} <e' >4\!@2)"}});
+}
+
 TEST(LilyMarks, InsideAChordTakeNoNoteOutOfIt) {
   expectElements({
       {"r <c( e> <d f)>8", "r4@0 <c e >4(@1 <d f >8)@2"},
