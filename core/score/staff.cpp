@@ -79,6 +79,14 @@ void Staff::remove(const Drawable* element) {
   drawables_.erase(found);
 }
 
+std::vector<PositionedDrawable> Staff::takeDrawables(size_t first) {
+  const auto from = drawables_.begin() + static_cast<std::ptrdiff_t>(std::min(first, drawables_.size()));
+  std::vector<PositionedDrawable> taken(std::make_move_iterator(from),
+                                        std::make_move_iterator(drawables_.end()));
+  drawables_.erase(from, drawables_.end());
+  return taken;
+}
+
 void Staff::retire(std::vector<const Drawable*> elements) {
   if (elements.empty()) return;
   std::sort(elements.begin(), elements.end(), std::less<>());

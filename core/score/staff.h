@@ -53,6 +53,8 @@ class Staff {
   /// Takes an element off the staff; its tick stays. Ties, slurs, repeats and timed events may still
   /// point at the element, so it lives on unseen until the staff ends.
   void remove(const Drawable* element);
+  /// Takes the elements added from the `first` on back, before set-up, for a reader that places them again.
+  std::vector<PositionedDrawable> takeDrawables(size_t first);
   /// Everything on the staff, in the order of adding. What set-up adds is listed; what it drops is not.
   const std::vector<PositionedDrawable>& getDrawables() const { return drawables_; }
   /// The notes, rests and signs, with those that are attached to a beat.

@@ -50,7 +50,7 @@ const std::vector<DroppedCommands>& dropped_commands() {
       {{Block}, "figuremode figures", "unexpected figureode (no block)"},
       {{Element},
        "autochange book bookpart crossStaff endSpanners frenchChords germanChords italianChords killCues "
-       "makeClusters RemoveEmptyStaves retrograde score-lines semiGermanChords simultaneous with"},
+       "makeClusters RemoveEmptyStaves retrograde score-lines semiGermanChords with"},
       {{String, Element},
        "applyMusic featherDurations harmonicByFret harmonicByRatio keepWithTag magnifyMusic magnifyStaff "
        "musicMap parallelMusic quoteDuring"},

@@ -68,6 +68,7 @@ Parser::Parser(std::string text, std::string name, bool init_scores, uint32_t re
 
 std::shared_ptr<Scores> Parser::parse() {
   lilypond();
+  out_.finish();
   if (init_scores_) out_.scores()->init(!has_end_measures_, false);
   return out_.scores();
 }
@@ -87,11 +88,9 @@ void Parser::lilypond_single() {
     simultaneous_music();
     expect_closer(">>");
   } else if (in_.equal_eat('{')) {
-    lilypond();
-    expect_closer("}");
+    sequential_music("}");
   } else if (in_.equal_eat("#{")) {
-    lilypond();
-    expect_closer("#}");
+    sequential_music("#}");
   } else if (!any_rule() || in_.cursor() == start) {
     raise_exception("Error while parsing lilypond single");
   }
@@ -113,11 +112,24 @@ bool Parser::any_rule() {
   return command(false);
 }
 
+void Parser::sequential_music(std::string_view closer) {
+  const double start = out_.position;
+  {
+    const ScopedValue inside(sequence_depth_, sequence_depth_ + 1);
+    lilypond();
+    expect_closer(closer);
+  }
+  // Braces that stand alone and leave no voice open are a piece of their own: the next starts where they did.
+  if (sequence_depth_ == 0 && !out_.in_voice()) out_.position = start;
+}
+
 void Parser::simultaneous_music() {
   const double start = out_.position;
   double furthest_end = start;
   for (in_.eat_blank(); !in_.at_block_end(); in_.eat_blank()) {
     const bool opened_staff = out_.create_voice();
+    // Closing a staff of its own took the position back to 0.
+    out_.position = start;
     lilypond_single();
     furthest_end = std::max(furthest_end, out_.position);
     out_.position = start;
@@ -127,7 +139,8 @@ void Parser::simultaneous_music() {
       out_.end_voice();
     }
   }
-  if (out_.in_voice()) out_.position = furthest_end;
+  // What follows in the same voice or the same braces comes after the longest branch.
+  if (out_.in_voice() || sequence_depth_ > 0) out_.position = furthest_end;
 }
 
 void Parser::expect_closer(std::string_view closer) {

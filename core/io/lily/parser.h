@@ -59,6 +59,7 @@ class Parser {
   // Blocks and contexts (parser.cpp)
   void lilypond();
   void lilypond_single();
+  void sequential_music(std::string_view closer);
   void skipped_element();
   void following_element(bool after_note);
   bool any_rule();
@@ -126,7 +127,10 @@ class Parser {
   void relative();
   void fixed();
   void grace();
+  void after_grace();
   void repeat();
+  bool endings_follow();
+  void unfold_endings(const ScoreBuilder::Passage& start, int count);
   void alternative();
   void partcombine();
   void end_measure();
@@ -180,6 +184,8 @@ class Parser {
   std::string name_;
   bool init_scores_;
   bool has_end_measures_ = false;
+  /// The braces open around the music being read, in the piece being read.
+  int sequence_depth_ = 0;
 
   LANGUAGE language_ = LANGUAGE::Nederlands;
   std::vector<LANGUAGE> language_stack_;

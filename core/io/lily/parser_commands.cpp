@@ -57,6 +57,12 @@ struct Parser::Vocabulary {
     add("fixed", &Parser::fixed);
     add("repeat", &Parser::repeat);
     add("alternative", &Parser::alternative);
+    add("simultaneous", [](Parser& p) {
+      p.in_.eat_blank();
+      if (!p.in_.equal_eat('{')) return p.lilypond_single();
+      p.simultaneous_music();
+      p.expect_closer("}");
+    });
     add("unfoldRepeats", [](Parser& p) {
       const ScopedValue written_out(p.unfolding_, true);
       p.lilypond_single();
@@ -66,10 +72,7 @@ struct Parser::Vocabulary {
     add("partial", &Parser::partial);
     add("endMeasure", &Parser::end_measure);
     add("grace acciaccatura slashedGrace appoggiatura", &Parser::grace);
-    add("afterGrace", [](Parser& p) {
-      p.lilypond_single();
-      p.grace();
-    });
+    add("afterGrace", &Parser::after_grace);
     add("partcombine partcombineUp partcombineDown partcombineApart partcombineApartOnce partcombineChords "
         "partcombineChordsOnce partcombineAutomatic partcombineAutomaticOnce partcombineUnisono "
         "partcombineUnisonoOnce partcombineSoloI partcombineSoloII partcombineSoloIOnce "

@@ -6,6 +6,7 @@
 namespace marlo {
 
 void Parser::score() {
+  const ScopedValue piece(sequence_depth_, 0);
   out_.create_score();
   lilypond_single();
   out_.end_score();
@@ -29,6 +30,18 @@ void Parser::grace() {
   lilypond_single();
 }
 
+/// The marks written after the main note belong to it; the music after them is the graces.
+void Parser::after_grace() {
+  lilypond_single();
+  const ScopedValue graces(grace_, true);
+  for (in_.eat_blank(); !in_.at_block_end(); in_.eat_blank()) {
+    const bool mark = std::string_view("-^_()~[]:\\").find(in_.peek()) != std::string_view::npos;
+    const Beat* before = out_.last_beat();
+    lilypond_single();
+    if (!mark || out_.last_beat() != before) return;
+  }
+}
+
 void Parser::repeat() {
   const std::string type = in_.eat_argument();
   const bool volta = type == "volta" || type == "volta2";
@@ -42,13 +55,62 @@ void Parser::repeat() {
   } else if (unfolding_) {
     const ScoreBuilder::Passage body = out_.begin_passage();
     lilypond_single();
-    out_.unfold(body, count);
+    if (endings_follow()) {
+      unfold_endings(body, count);
+    } else {
+      out_.unfold(body, count);
+    }
   } else {
     out_.addDrawable(std::make_unique<StartRepeat>(count));
     lilypond_single();
     out_.addDrawable(std::make_unique<EndRepeat>(nullptr));
     has_repeat_ = true;
   }
+}
+
+bool Parser::endings_follow() {
+  in_.eat_blank();
+  if (!in_.equal("\\alternative")) return false;
+  in_.save();
+  in_.advance();
+  const bool found = in_.get_command() == "alternative";
+  found ? in_.unload() : in_.load();
+  return found;
+}
+
+/// Each pass ends with its ending; the first ending serves the passes that the others leave, and endings
+/// beyond the last pass are not played.
+void Parser::unfold_endings(const ScoreBuilder::Passage& start, int count) {
+  const size_t passes = static_cast<size_t>(std::max(count, 1));
+  ScoreBuilder::Held body = out_.hold(start);
+  std::vector<ScoreBuilder::Held> endings;
+  require('{', "error in beg alternative group");
+  for (in_.eat_blank(); !in_.at_block_end(); in_.eat_blank()) {
+    if (endings.size() == passes) {
+      skipped_element();
+      continue;
+    }
+    out_.position = start.position + body.length;
+    const ScoreBuilder::Passage ending = out_.begin_passage();
+    lilypond_single();
+    endings.push_back(out_.hold(ending));
+  }
+  require('}', "Error in alternative group");
+
+  out_.position = start.position;
+  ScoreBuilder::Held* first = endings.empty() ? nullptr : &endings.front();
+  const size_t first_passes = passes - (endings.empty() ? 0 : endings.size() - 1);
+  const auto play = [&](ScoreBuilder::Held* ending) {
+    out_.place(body);
+    if (ending) out_.place(*ending);
+  };
+  if (body.elements.empty() && (!first || first->elements.empty())) {
+    // Nothing to write out: only the time passes.
+    out_.position += static_cast<double>(first_passes) * (body.length + (first ? first->length : 0));
+  } else {
+    for (size_t pass = 0; pass < first_passes; ++pass) play(first);
+  }
+  for (size_t index = 1; index < endings.size(); ++index) play(&endings[index]);
 }
 
 void Parser::alternative() {

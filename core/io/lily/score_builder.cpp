@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/error.h"
+#include "core/base/numbers.h"
 #include "core/elements/rest.h"
 
 namespace marlo {
@@ -113,8 +114,16 @@ void ScoreBuilder::addDrawable(std::unique_ptr<Drawable> element) {
   if (!isSpacer(*beat)) budget_.elements.spend(1);
   beat->voice = current_voice_;
   beat->cadenza = cadenza;
+  if (isSpacer(*beat)) {
+    uint32_t& spacing = spacing_.try_emplace(part(), 1).first->second;
+    spacing = merge_resolution(spacing, beat->getMinResolution());
+  }
   placeBeat(std::move(element), *current_staff_, position);
   position += beat->getTicks();
+}
+
+void ScoreBuilder::finish() {
+  for (const auto& [part, spacing] : spacing_) part->setResolution(spacing);
 }
 
 void ScoreBuilder::placeBeat(std::unique_ptr<Drawable> element, Staff& staff, double where) {
@@ -202,6 +211,36 @@ void ScoreBuilder::unfold(const Passage& passage, int count) {
       }
     }
   }
+}
+
+ScoreBuilder::Held ScoreBuilder::hold(const Passage& passage) {
+  Held held;
+  held.staff = passage.staff;
+  for (PositionedDrawable& taken : passage.staff->takeDrawables(passage.firstElement)) {
+    held.elements.emplace_back(taken.position - passage.position, taken.element.get());
+    held.unplaced.push_back(std::move(taken.element));
+  }
+  held.length = std::max(0.0, position - passage.position);
+  held.elementsSpent = budget_.elements.spent() - passage.elementsSpent;
+  position = passage.position;
+  return held;
+}
+
+void ScoreBuilder::place(Held& held) {
+  if (held.placed && !held.elements.empty()) budget_.elements.spend(held.elementsSpent);
+  for (size_t index = 0; index < held.elements.size(); ++index) {
+    const auto& [offset, original] = held.elements[index];
+    // The first time the elements themselves go, so that what points at them still finds them.
+    std::unique_ptr<Drawable> element = held.placed ? original->clone() : std::move(held.unplaced[index]);
+    if (element->isBeat()) {
+      placeBeat(std::move(element), *held.staff, position + offset);
+    } else {
+      held.staff->addDrawable(std::move(element), position + offset);
+    }
+  }
+  held.unplaced.clear();
+  held.placed = true;
+  position += held.length;
 }
 
 }  // namespace marlo

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -23,6 +24,17 @@ class ScoreBuilder {
     size_t firstElement;
     double position;
     size_t elementsSpent;
+  };
+
+  /// Music taken off its staff when it was read, to be placed once its place is known, and again as copies.
+  struct Held {
+    Staff* staff = nullptr;
+    /// The elements with their distance from the start of the music. The staff owns them once placed.
+    std::vector<std::pair<double, const Drawable*>> elements;
+    std::vector<std::unique_ptr<Drawable>> unplaced;
+    double length = 0;
+    size_t elementsSpent = 0;
+    bool placed = false;
   };
 
   ScoreBuilder(uint32_t resolution, ReadingBudget& budget);
@@ -72,6 +84,9 @@ class ScoreBuilder {
   /// Adds a chord, or a grace chord for the next beat, which may slide from the chord added before.
   void addChord(std::unique_ptr<Chord> chord, bool slides);
 
+  /// Gives each part the resolution that its spacers need, since no staff holds them.
+  void finish();
+
   /// Counts a text that an element keeps, so that copying the element has its true cost.
   void countText(std::string_view text);
 
@@ -79,6 +94,10 @@ class ScoreBuilder {
   Passage begin_passage();
   /// Writes what was added since `passage` out again, until it stands `count` times in a row.
   void unfold(const Passage& passage, int count);
+  /// Takes what was added since `passage` off its staff, and goes back to where the passage began.
+  Held hold(const Passage& passage);
+  /// Adds the held music at the position, the first time itself and then copies, and moves past it.
+  void place(Held& held);
 
  private:
   void init_voice();
@@ -99,6 +118,8 @@ class ScoreBuilder {
   double last_beat_position_ = 0;
   /// The last spacer. No staff takes it, but marks may still be written after it.
   std::unique_ptr<Drawable> spacer_;
+  /// The ticks per whole note that place the music after the spacers of each part.
+  std::map<Score*, uint32_t> spacing_;
   std::vector<std::unique_ptr<Drawable>> pending_drawables_;
   size_t spent_at_last_beat_ = 0;
 

@@ -135,6 +135,50 @@ TEST(LilyStructure, VoltasAndEndingsArePlayedInOrder) {
   EXPECT_THAT(played, ElementsAre(48, 50, 48, 52, 53, 53, 53));
 }
 
+TEST(LilyStructure, SpacersPlaceWhatFollowsOnItsOwnTick) {
+  expectPlayed({
+      {"{ c'4 s8 d'4 }", "60@0 62@1.5"},
+      {"{ c'4 s4*1/3 d'4 }", "60@0 62@1.33333"},
+      {R"(\repeat unfold 2 { s16 c'4 })", "60@0.25 60@1.5"},
+      {"<< { c'2 } { s8 d'4 } >>", "60@0 62@0.5"},
+      {R"(\score { s8 c'4 } \score { d'4 })", "62@0 60@0.5"},
+  });
+}
+
+TEST(LilyStructure, SimultaneousMusicSoundsTogether) {
+  expectNotes({
+      {R"(c' \simultaneous { d' e'2 } g')", "60@0 62@1 64@1 67@3"},
+      {R"({ \simultaneous { c'4 e'4 } g'4 })", "60@0 | 64@0 | 67@1"},
+  });
+}
+
+TEST(LilyStructure, MusicAfterASimultaneousBlockFollowsIt) {
+  expectNotes({
+      {"{ << { c'4 d'4 } { s8 } >> e'4 }", "60@0 62@1 | 64@2"},
+      {"{ << { c'4 } { d'4 } >> << { e'4 } { f'2 } >> g'4 }", "60@0 | 62@0 | 64@1 | 65@1 | 67@3"},
+      {R"({ \new PianoStaff << \new Staff { c'1 } \new Staff { d'2 } >> \new Staff { e'4 } })",
+       "60@0 | 62@0 | 64@4"},
+      // Music that stands alone is a piece of its own.
+      {"{ << { c'4 } { d'4 } >> } e'4", "60@0 | 62@0 | 64@0"},
+  });
+}
+
+TEST(LilyStructure, UnfoldedEndingsFollowTheirPass) {
+  expectNotes({
+      {R"(\repeat unfold 2 { c'4 } \alternative { { d'4 } { e'4 } } f'4)", "60@0 62@1 60@2 64@3 65@4"},
+      {R"(\repeat unfold 3 { c'4 } \alternative { { d'4 } { e'4 } } f'4)",
+       "60@0 62@1 60@2 62@3 60@4 64@5 65@6"},
+      {R"(\repeat unfold 2 { c'4 } \alternative { { d'4 } { e'4 } { g'4 } } f'4)",
+       "60@0 62@1 60@2 64@3 65@4"},
+      {R"(\repeat unfold 2 { c'4 s8 } \alternative { d'4 e'4 } f'4)", "60@0 62@1.5 60@2.5 64@4 65@5"},
+      {R"(\unfoldRepeats \repeat volta 3 { c'4 d'8 } \alternative { { e'4 } { g'2 } } f'4)",
+       "60@0 62@1 64@1.5 60@2.5 62@3.5 64@4 60@5 62@6 67@6.5 65@8.5"},
+      {R"(\repeat unfold 2 { c'4 \repeat unfold 2 d'4 \alternative { e'4 f'4 } } \alternative { g'4 a'4 })",
+       "60@0 62@1 64@2 62@3 65@4 67@5 60@6 62@7 64@8 62@9 65@10 69@11"},
+      {R"(\repeat unfold 1000000000 { s4 } \alternative { { } { c'4 } })", "60@1e+09"},
+  });
+}
+
 TEST(LilyStructure, BarsAreComputedUnlessTheTextPlacesThem) {
   const auto barEnds = [](const std::string& text) {
     const auto song = convert_from_lily(text, "", 0);
@@ -164,6 +208,17 @@ TEST(LilyMarks, GoToTheirNoteBeatOrTick) {
       {R"(c\sustainOn \arpeggioArrowDown d\arpeggio \cadenzaOn e)",
        R"(<c >4\sustainOn@0 <d >4\arpeggioArrowDown \arpeggio@1 \cadenzaOn <e >4 \cadenzaOff@2)"},
   });
+}
+
+TEST(LilyMarks, AfterTheMainNoteOfAfterGraceLeaveTheGracesTimeless) {
+  expectNotes({
+      {R"(g'4 \afterGrace e'2.\f { d'16 e'16 } f'4)", "67@0 64@1 65@4"},
+      {R"(g'4 \afterGrace e'2.-. ^\markup { x } ( { d'16 e'16 } f'4))", "67@0 64@1 65@4"},
+      {R"(\afterGrace e'2.\startTrillSpan { d'16 e'16\stopTrillSpan } f'4)", "64@0 65@3"},
+      {R"(\afterGrace e'2.\trill d'16 f'4)", "64@0 65@3"},
+      {R"(\afterGrace e'2.:32 { d'16 } f'4)", "64@0 65@3"},
+  });
+  expectElements({{R"(\afterGrace c'2\> { d'16 } e'4\!)", R"(<c' >2\>@0 \grace { <d' >16} <e' >4\!@2)"}});
 }
 
 TEST(LilyMarks, InsideAChordTakeNoNoteOutOfIt) {

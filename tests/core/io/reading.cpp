@@ -8,6 +8,8 @@
 #include "core/base/text.h"
 #include "core/elements/chord.h"
 #include "core/io/lily/lily_reader.h"
+#include "core/score/event_list.h"
+#include "core/score/player_event.h"
 
 namespace test {
 namespace {
@@ -57,6 +59,18 @@ std::string notesOf(const std::string& text, const std::string& folder) {
   return describe(text, folder, pitches);
 }
 
+std::string playedOf(const std::string& text) {
+  const auto song = convert_from_lily(text, "", 0);
+  std::string played;
+  for (const TimedEvent& timed : song->getEvents()) {
+    if (const auto* on = timed.event->as<PlayerNoteOn>()) {
+      const double quarters = 4.0 * on->expandTick / song->getResolution();
+      append(played, " ", std::to_string(on->note->getValue()) + "@" + floatingText(quarters));
+    }
+  }
+  return played;
+}
+
 std::string elementsOf(const std::string& text) { return describe(text, "", oneLineText); }
 
 std::string errorOf(const std::function<void()>& action) {
@@ -78,6 +92,10 @@ void expectNotes(const std::vector<Case>& cases) {
 
 void expectElements(const std::vector<Case>& cases) {
   for (const auto& [text, expected] : cases) EXPECT_EQ(elementsOf(text), expected) << text;
+}
+
+void expectPlayed(const std::vector<Case>& cases) {
+  for (const auto& [text, expected] : cases) EXPECT_EQ(playedOf(text), expected) << text;
 }
 
 }  // namespace test

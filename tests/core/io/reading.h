@@ -13,6 +13,9 @@ namespace test {
 /// The chords, as in "60@0 60+64@1".
 std::string notesOf(const std::string& text, const std::string& folder = "");
 
+/// The notes as the set-up song plays them, on its ticks and in the unfolded order, as in "60@0 62@1.5".
+std::string playedOf(const std::string& text);
+
 /// Every element as its own full text, on one line, as in "\time 3/4@0 <c >4\staccato@0".
 std::string elementsOf(const std::string& text);
 
@@ -29,5 +32,6 @@ struct Case {
 
 void expectNotes(const std::vector<Case>& cases);
 void expectElements(const std::vector<Case>& cases);
+void expectPlayed(const std::vector<Case>& cases);
 
 }  // namespace test
