@@ -235,8 +235,17 @@ TEST(LilyMarks, AfterTheMainNoteOfAfterGraceLeaveTheGracesTimeless) {
       {R"(\afterGrace e'2.\startTrillSpan { d'16 e'16\stopTrillSpan } f'4)", "64@0 65@3"},
       {R"(\afterGrace e'2.\trill d'16 f'4)", "64@0 65@3"},
       {R"(\afterGrace e'2.:32 { d'16 } f'4)", "64@0 65@3"},
+      // A fraction says where the graces begin within the main note.
+      {R"({ \afterGrace 7/8 c'2 { d'16 } e'4 })", "60@0 64@2"},
+      {R"(\afterGrace #'(15 . 16) <c' e'>2 d'16 e'4)", "60+64@0 64@2"},
+      {R"(\relative c'' { \afterGrace #3/4 c2 { d16 e } f4 })", "72@0 77@2"},
+      {R"(\time 2/4 c'4 \afterGrace 7/8 d'2 { e'16 } f'4)", "60@0 62@1 65@3"},
   });
-  expectElements({{R"(\afterGrace c'2\> { d'16 } e'4\!)", R"(<c' >2\>@0 \grace { <d' >16} <e' >4\!@2)"}});
+  expectElements({
+      {R"(\afterGrace c'2\> { d'16 } e'4\!)", R"(<c' >2\>@0 \grace { <d' >16} <e' >4\!@2)"},
+      {R"(\afterGrace 7/8 c'2 { d'16 } e'4)", R"(<c' >2@0 \grace { <d' >16} <e' >4@2)"},
+  });
+  expectPlayed({{R"(c'4 \afterGrace 7/8 c'2 { d'16 } e'4)", "60@0 60@1 62@3 64@3"}});
 }
 
 TEST(LilyMarks, InsideAChordTakeNoNoteOutOfIt) {
