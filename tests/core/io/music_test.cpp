@@ -181,6 +181,23 @@ TEST(LilyStructure, MusicAfterASimultaneousBlockFollowsIt) {
   });
 }
 
+TEST(LilyStructure, MusicAfterAStaffOrVoiceInsideBracesFollowsIt) {
+  expectNotes({
+      {R"({ \new Staff { c'1 } d'1 })", "60@0 | 62@4"},
+      {R"({ \new Staff = "dummy" { s2. } \new Staff { c'4 d'4 } })", "60@3 62@4"},
+      {R"({ \new Voice { c'1 } d'1 })", "60@0 62@4"},
+      {R"(\relative c' { \new Staff { c1 } d1 })", "60@0 | 62@4"},
+      {R"({ \new Staff \relative c' { c4 d } e'4 })", "60@0 62@1 | 64@2"},
+      {R"({ \new Staff << { c'1 } { d'2 } >> e'1 })", "60@0 62@0 | 64@4"},
+      {R"({ \new Staff { c'1 \new Staff { d'2 } e'4 } f'4 })", "60@0 64@6 | 62@4 | 65@7"},
+      {R"({ { \new Staff { c'1 } } d'1 })", "60@0 | 62@4"},
+      // A staff that stands alone is a piece of its own.
+      {R"(\new Staff { c'1 } \new Staff { d'1 })", "60@0 | 62@0"},
+  });
+  expectPlayed(
+      {{R"({ \time 3/4 \new Staff = "dummy" { s2. } \new Staff { c'4 d'2 e'4 } })", "60@3 62@4 64@6"}});
+}
+
 TEST(LilyStructure, UnfoldedEndingsFollowTheirPass) {
   expectNotes({
       {R"(\repeat unfold 2 { c'4 } \alternative { { d'4 } { e'4 } } f'4)", "60@0 62@1 60@2 64@3 65@4"},
