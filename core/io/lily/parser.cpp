@@ -173,8 +173,11 @@ bool Parser::context() {
   }
   const ScopedValue music(markup_mode_, false);
   lilypond_single();
+  const double end = out_.position;
   if (kind == ContextKind::Staff) out_.end_staff();
   if (kind == ContextKind::Voice) out_.end_voice();
+  // Closing the last voice took the position back to 0, but what follows in the same braces comes after.
+  if (sequence_depth_ > 0) out_.position = end;
   return true;
 }
 

@@ -98,6 +98,8 @@ class Parser {
   Written dots_after_function();
   int dots();
   void tuplet(const Call& call);
+  void scale_durations(const Call& call);
+  void scaled_music(int64_t numerator, int64_t denominator, const Call& call);
   void skip_command();
   void partial();
 

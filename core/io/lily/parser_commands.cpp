@@ -68,6 +68,7 @@ struct Parser::Vocabulary {
       p.lilypond_single();
     });
     add("times tuplet", &Parser::tuplet);
+    add("scaleDurations", &Parser::scale_durations);
     add("skip", &Parser::skip_command);
     add("partial", &Parser::partial);
     add("endMeasure", &Parser::end_measure);
@@ -172,12 +173,6 @@ struct Parser::Vocabulary {
       p.in_.eat_argument();
       p.require('=', "expected = in change cmd");
       p.in_.eat_argument();
-    });
-    add("scaleDurations", [](Parser& p) {
-      std::pair<int, int> ratio;
-      p.in_.eat_blank();
-      if (!p.in_.eat_ratio(ratio)) raise_exception("Excepted ratio after scaleDurations");
-      p.lilypond_single();
     });
     add("header", [](Parser& p) { p.out_.skip ? void(p.in_.eat_block()) : p.lilypond_single(); });
     add("parenthesize", [](Parser& p, const Call& call) {

@@ -98,9 +98,24 @@ void Parser::tuplet(const Call& call) {
   const int second = required_integer("Expected int after fraction " + call.word);
   if (inverted) integer();
 
-  const int64_t numerator = int64_t{std::max<int>(tuplet_.numerator, 1)} * (inverted ? second : first);
-  const int64_t denominator = int64_t{std::max<int>(tuplet_.denominator, 1)} * (inverted ? first : second);
-  if (second < 0 || std::max(numerator, denominator) > std::numeric_limits<uint16_t>::max()) {
+  if (second < 0) raise_exception("Error in \\" + call.word);
+  scaled_music(inverted ? second : first, inverted ? first : second, call);
+}
+
+/// Scales the lengths of its music as "\times" does. The ratio may also be a Scheme pair.
+void Parser::scale_durations(const Call& call) {
+  std::pair<int, int> ratio;
+  in_.eat_blank();
+  if (!in_.eat_ratio(ratio)) raise_exception("Excepted ratio after scaleDurations");
+  if (ratio.first <= 0 || ratio.second <= 0) raise_exception("Error in \\" + call.word);
+  scaled_music(ratio.first, ratio.second, call);
+}
+
+/// Reads one element with its lengths multiplied by numerator / denominator, within the open tuplets.
+void Parser::scaled_music(int64_t numerator, int64_t denominator, const Call& call) {
+  numerator *= std::max<int>(tuplet_.numerator, 1);
+  denominator *= std::max<int>(tuplet_.denominator, 1);
+  if (std::max(numerator, denominator) > std::numeric_limits<uint16_t>::max()) {
     raise_exception("Error in \\" + call.word);
   }
   {

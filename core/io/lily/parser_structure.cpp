@@ -30,8 +30,12 @@ void Parser::grace() {
   lilypond_single();
 }
 
-/// The marks written after the main note belong to it; the music after them is the graces.
+/// The marks written after the main note belong to it; the music after them is the graces. A fraction
+/// before the main note only says where in it the graces begin, and they are played before the next beat.
 void Parser::after_grace() {
+  std::pair<int, int> fraction;
+  in_.eat_blank();
+  in_.eat_ratio(fraction);
   lilypond_single();
   const ScopedValue graces(grace_, true);
   for (in_.eat_blank(); !in_.at_block_end(); in_.eat_blank()) {

@@ -174,11 +174,16 @@ double Scanner::eat_double() {
 
 bool Scanner::eat_ratio(std::pair<int, int>& ratio) {
   save();
+  // The Scheme pair #'(a . b) says the same as a/b.
+  const bool pair = equal_eat("#'(");
+  if (pair) eat_blank();
   const int numerator = eat_int();
   eat_blank();
-  if (numerator != kNoNumber && equal_eat('/')) {
+  if (numerator != kNoNumber && equal_eat(pair ? '.' : '/')) {
     eat_blank();
-    if (const int denominator = eat_int(); denominator != kNoNumber) {
+    const int denominator = eat_int();
+    if (pair) eat_blank();
+    if (denominator != kNoNumber && (!pair || equal_eat(')'))) {
       ratio = {numerator, denominator};
       unload();
       return true;

@@ -87,6 +87,7 @@ class Scanner {
   int eat_unsigned_int();
   int eat_int();
   double eat_double();
+  /// A fraction a/b, or the same as the Scheme pair #'(a . b).
   bool eat_ratio(std::pair<int, int>& ratio);
 
   /// After blanks: a quoted text, a scalar or a bare word. With `allow_block` also a text in braces,

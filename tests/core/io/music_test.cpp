@@ -83,6 +83,24 @@ TEST(LilyNotes, TupletsMultiplyAndTheOuterRatioHolds) {
   });
 }
 
+TEST(LilyNotes, ScaledDurationsScaleAsTuplets) {
+  expectNotes({
+      {R"(\scaleDurations 2/3 { c'4 d'4 e'4 } f'4)", "60@0 62@0.666667 64@1.33333 65@2"},
+      {R"(\scaleDurations #'(2 . 3) { c'4 d'4 e'4 } f'4)", "60@0 62@0.666667 64@1.33333 65@2"},
+      {R"(\scaleDurations #'( 4 . 6 ) c'2 d'4)", "60@0 62@1.33333"},
+      {R"(\scaleDurations 2/3 { c'4. d'8 e'4*2 } f'4)", "60@0 62@1 64@1.33333 65@2.66667"},
+      {R"(\scaleDurations 1/2 { c'4 \times 2/3 { d'8 e'8 f'8 } g'4 } a'4)",
+       "60@0 62@0.5 64@0.666667 65@0.833333 67@1 69@1.5"},
+      {R"(\scaleDurations 2/3 { c'4 \scaleDurations 1/2 { d'4 } e'4 } f'4)",
+       "60@0 62@0.666667 64@1 65@1.66667"},
+      {R"(\relative c' { \scaleDurations 3/2 { c4 d } e })", "60@0 62@1.5 64@3"},
+  });
+  expectPlayed({
+      {R"(\time 2/4 c'4 \scaleDurations 2/3 { d'4 e'4 f'4 } g'2)", "60@0 62@1 64@1.66667 65@2.33333 67@3"},
+      {R"({ \scaleDurations 2/3 << { c'4 d'4 } { e'2 } >> f'4 })", "60@0 64@0 62@0.666667 65@1.33333"},
+  });
+}
+
 TEST(LilyStructure, BlocksAndContextsPlaceTheirMusic) {
   expectNotes({
       {"c << { d e } \\\\ { f } >> g", "48@0 50@1 52@2 53@1 55@3"},
@@ -163,6 +181,23 @@ TEST(LilyStructure, MusicAfterASimultaneousBlockFollowsIt) {
   });
 }
 
+TEST(LilyStructure, MusicAfterAStaffOrVoiceInsideBracesFollowsIt) {
+  expectNotes({
+      {R"({ \new Staff { c'1 } d'1 })", "60@0 | 62@4"},
+      {R"({ \new Staff = "dummy" { s2. } \new Staff { c'4 d'4 } })", "60@3 62@4"},
+      {R"({ \new Voice { c'1 } d'1 })", "60@0 62@4"},
+      {R"(\relative c' { \new Staff { c1 } d1 })", "60@0 | 62@4"},
+      {R"({ \new Staff \relative c' { c4 d } e'4 })", "60@0 62@1 | 64@2"},
+      {R"({ \new Staff << { c'1 } { d'2 } >> e'1 })", "60@0 62@0 | 64@4"},
+      {R"({ \new Staff { c'1 \new Staff { d'2 } e'4 } f'4 })", "60@0 64@6 | 62@4 | 65@7"},
+      {R"({ { \new Staff { c'1 } } d'1 })", "60@0 | 62@4"},
+      // A staff that stands alone is a piece of its own.
+      {R"(\new Staff { c'1 } \new Staff { d'1 })", "60@0 | 62@0"},
+  });
+  expectPlayed(
+      {{R"({ \time 3/4 \new Staff = "dummy" { s2. } \new Staff { c'4 d'2 e'4 } })", "60@3 62@4 64@6"}});
+}
+
 TEST(LilyStructure, UnfoldedEndingsFollowTheirPass) {
   expectNotes({
       {R"(\repeat unfold 2 { c'4 } \alternative { { d'4 } { e'4 } } f'4)", "60@0 62@1 60@2 64@3 65@4"},
@@ -217,8 +252,17 @@ TEST(LilyMarks, AfterTheMainNoteOfAfterGraceLeaveTheGracesTimeless) {
       {R"(\afterGrace e'2.\startTrillSpan { d'16 e'16\stopTrillSpan } f'4)", "64@0 65@3"},
       {R"(\afterGrace e'2.\trill d'16 f'4)", "64@0 65@3"},
       {R"(\afterGrace e'2.:32 { d'16 } f'4)", "64@0 65@3"},
+      // A fraction says where the graces begin within the main note.
+      {R"({ \afterGrace 7/8 c'2 { d'16 } e'4 })", "60@0 64@2"},
+      {R"(\afterGrace #'(15 . 16) <c' e'>2 d'16 e'4)", "60+64@0 64@2"},
+      {R"(\relative c'' { \afterGrace #3/4 c2 { d16 e } f4 })", "72@0 77@2"},
+      {R"(\time 2/4 c'4 \afterGrace 7/8 d'2 { e'16 } f'4)", "60@0 62@1 65@3"},
   });
-  expectElements({{R"(\afterGrace c'2\> { d'16 } e'4\!)", R"(<c' >2\>@0 \grace { <d' >16} <e' >4\!@2)"}});
+  expectElements({
+      {R"(\afterGrace c'2\> { d'16 } e'4\!)", R"(<c' >2\>@0 \grace { <d' >16} <e' >4\!@2)"},
+      {R"(\afterGrace 7/8 c'2 { d'16 } e'4)", R"(<c' >2@0 \grace { <d' >16} <e' >4@2)"},
+  });
+  expectPlayed({{R"(c'4 \afterGrace 7/8 c'2 { d'16 } e'4)", "60@0 60@1 62@3 64@3"}});
 }
 
 TEST(LilyMarks, InsideAChordTakeNoNoteOutOfIt) {
@@ -271,7 +315,7 @@ TEST(LilyCommands, DroppedOnesConsumeExactlyTheirOperands) {
         R"(\header { title = \markup { a b } })",
         R"(\paper { a } \midi { b } \addlyrics { c } \lyricsto a { b })",
         R"(\override A.b #'c = #-1 \override #'(a . 1) \change Staff = a)", R"(\pitchedTrill c)",
-        R"(\layout { a = 0\mm \context { \Staff \remove "b" c = ##f } })", R"(\scaleDurations 2/3)",
+        R"(\layout { a = 0\mm \context { \Staff \remove "b" c = ##f } })",
         R"(#(set-size 20) $(a b) \footnote #'(1 . 1) '()", "indent = 0.0",
         R"(\override Score . RehearsalMark #'padding = #1 \override Staff. TimeSignature.color = #red)",
         R"(\markup \fontsize #-1.5 { c } \markup \abs-fontsize #.5 { \hspace #-0.25 d })"}) {
@@ -315,6 +359,10 @@ TEST(LilyErrors, SyntaxErrorsSayWhatIsWrong) {
       {R"(\override a b c d)", "expected = or { in override"},
       {R"(\change Staff up)", "expected = in change cmd"},
       {R"(\scaleDurations 2 c)", "Excepted ratio after scaleDurations"},
+      {R"(\scaleDurations #'(2 3) c)", "Excepted ratio after scaleDurations"},
+      {R"(\scaleDurations 0/1 c)", "Error in \\scaleDurations"},
+      {R"(\scaleDurations #'(1 . 0) c)", "Error in \\scaleDurations"},
+      {R"(\scaleDurations 1/300 \scaleDurations 1/300 c)", "Error in \\scaleDurations"},
       {R"(\chordmode c)", "unexpected chordmode (no block)"},
   };
   for (const auto& [text, message] : cases) EXPECT_EQ(errorOf(text), message) << text;

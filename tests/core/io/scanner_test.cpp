@@ -43,6 +43,11 @@ TEST(Scanner, ReadsNumbersOrLeavesTheCursor) {
   EXPECT_EQ(scan("3/", readRatio), "0|3/");
   EXPECT_EQ(scan("3 / 2 c", readRatio), "1| c");
   EXPECT_EQ(ratio, std::pair(3, 2));
+  EXPECT_EQ(scan("#'( 15 . 16 ) c", readRatio), "1| c");
+  EXPECT_EQ(ratio, std::pair(15, 16));
+  for (const std::string unfinished : {"#'(2 3)", "#'(2 . 3", "#'(2 / 3)", "#'(a . b)"}) {
+    EXPECT_EQ(scan(unfinished, readRatio), "0|" + unfinished);
+  }
 }
 
 TEST(Scanner, ABlockEndsAtItsOwnCloser) {
