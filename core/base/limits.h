@@ -54,8 +54,6 @@ inline constexpr size_t kMaxTextElements = 400'000;
 inline constexpr size_t kMaxTextStavesAndParts = 1024;
 inline constexpr size_t kMaxTextChordNotes = 128;
 inline constexpr size_t kMaxTextStrings = 64;
-/// Further warnings are left out of the log; the reading goes on.
-inline constexpr size_t kMaxTextWarnings = 1000;
 
 // Imported files
 
@@ -94,5 +92,10 @@ inline constexpr unsigned kMaxAnalysisSamples = 1u << 22;
 
 /// A fret diagram with more strings shows only these; nothing is raised.
 inline constexpr size_t kMaxDiagramStrings = 24;
+
+// The log
+
+/// The lines that one logging statement writes during one load; further ones are only counted.
+inline constexpr size_t kMaxLinesPerLogStatement = 10;
 
 }  // namespace marlo::limits

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <utility>
 
+#include "core/base/log_repeats.h"
+
 namespace {
 
 struct Log {
@@ -32,6 +34,7 @@ std::string methodName(std::string_view signature) {
 }
 
 void logLine(marlo::LogLevel level, std::string_view signature, int line, std::string_view message) {
+  if (!marlo::LogRepeats::admits(level, signature, line)) return;
   std::string text = level == marlo::LogLevel::Info ? "marlo Info  " : "marlo Warning  ";
   text += methodName(signature) + " l." + std::to_string(line) + " ";
   text += message;

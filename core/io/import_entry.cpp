@@ -7,6 +7,7 @@
 #include "core/base/files.h"
 #include "core/base/limits.h"
 #include "core/base/log.h"
+#include "core/base/log_repeats.h"
 #include "core/chords/chord_sheets.h"
 #include "core/import/gp4/gp4_input.h"
 #include "core/import/midi/convert.h"
@@ -77,6 +78,7 @@ std::string contentOf(const std::string& path) {
 
 void load(AbstractScoreManager& manager, const std::string& content, const std::string& extension,
           const std::string& folder) {
+  const LogRepeats repeats;
   if (const Format* format = formatOf(extension)) return format->load(manager, content, folder);
   MARLO_WARNING("Not handled file format (extension unknown)");
 }

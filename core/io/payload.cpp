@@ -6,6 +6,7 @@
 #include "core/base/base64.h"
 #include "core/base/bzip2.h"
 #include "core/base/error.h"
+#include "core/base/log_repeats.h"
 #include "core/dump/dump.h"
 #include "core/io/lily/parser.h"
 #include "core/view/manager/abstract_score_manager.h"
@@ -65,12 +66,14 @@ Parts decode(std::string payload, bool& contentFlag, const std::string& name, Re
 }  // namespace
 
 Parts convertScoreBase(const std::string& payload, bool& contentFlag, const std::string& name) {
+  const LogRepeats repeats;
   ReadingBudget budget;
   return decode(payload, contentFlag, name, budget);
 }
 
 std::shared_ptr<Scores> convertScores(const std::vector<std::string>& payloads, const std::string& name,
                                       bool splitVoices) {
+  const LogRepeats repeats;
   auto song = std::make_shared<Scores>(kFirstResolution);
   ReadingBudget budget;
   bool contentFlag = false;
@@ -84,6 +87,7 @@ std::shared_ptr<Scores> convertScores(const std::vector<std::string>& payloads, 
 
 void addScores(AbstractScoreManager& manager, const std::vector<std::string>& payloads,
                const std::vector<std::string>& names, const std::vector<int>& programs, bool splitVoices) {
+  const LogRepeats repeats;
   const std::shared_ptr<Scores> song = convertScores(payloads, "", splitVoices);
   for (size_t track = 0; track < song->parts.size(); ++track) {
     if (track < names.size()) song->parts[track]->trackName = names[track];

@@ -17,11 +17,7 @@ struct ReadingBudget {
   Allowance includes{limits::kMaxIncludes, "included files"};
   Allowance elements{limits::kMaxTextElements, "notes and elements"};
   Allowance stavesAndParts{limits::kMaxTextStavesAndParts, "staves and parts"};
-  size_t warnings = 0;
   int nesting = 0;
-
-  /// Counts a warning, and tells whether the log still has room for it.
-  bool mayWarn() { return ++warnings <= limits::kMaxTextWarnings; }
 };
 
 /// One level of a rule that can come to call itself. Raises MarloException when it is one too many.

@@ -4,6 +4,7 @@
 
 #include "core/base/limits.h"
 #include "core/base/log.h"
+#include "core/base/log_repeats.h"
 
 namespace marlo {
 namespace {
@@ -48,6 +49,7 @@ enum SecondEffectFlag : uint8_t { kTremoloPicking = 0x04, kSlide = 0x08, kHarmon
 }  // namespace
 
 void Gp4Input::load_from_content(const std::string& content) {
+  const LogRepeats repeats;
   init_content(content);
   model = {};
   readVersion();

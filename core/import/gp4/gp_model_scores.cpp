@@ -1,3 +1,4 @@
+#include "core/base/log_repeats.h"
 #include "core/elements/bar.h"
 #include "core/elements/chord.h"
 #include "core/elements/key_change.h"
@@ -38,6 +39,7 @@ std::unique_ptr<Drawable> elementOf(const GPBeat& beat, const std::vector<int>& 
 }  // namespace
 
 std::shared_ptr<Scores> GPModel::getScores() const {
+  const LogRepeats repeats;
   auto song = std::make_shared<Scores>(kFirstResolution);
   Score& part = *song->parts.emplace_back(std::make_shared<Score>());
   while (part.getStaffs().size() < tracks.size()) addGuitarStaff(part);

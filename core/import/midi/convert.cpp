@@ -5,6 +5,7 @@
 
 #include "core/base/error.h"
 #include "core/base/limits.h"
+#include "core/base/log_repeats.h"
 #include "core/elements/chord.h"
 #include "core/elements/key_change.h"
 #include "core/elements/key_signature_change.h"
@@ -105,6 +106,7 @@ bool Convert::Part::hears(const TrackEvent& event) const {
 
 Convert::Convert(const Midi& midi)
     : song(std::make_shared<marlo::Scores>(midi.division)), division_(midi.division) {
+  const marlo::LogRepeats repeats;
   // All parts come first, since any track may change the tempo, time or key of every staff.
   std::vector<std::vector<Part>> partsOfTrack;
   for (const Track& track : midi.tracks) {

@@ -4,6 +4,7 @@
 #include "core/base/files.h"
 #include "core/base/limits.h"
 #include "core/base/log.h"
+#include "core/base/log_repeats.h"
 #include "core/import/musicxml/dom.h"
 #include "core/import/musicxml/measure_elements.h"
 
@@ -17,6 +18,7 @@ MusicXML::MusicXML(const char* path) { load_from_content(read_whole_file(path, l
 MusicXML::~MusicXML() = default;
 
 void MusicXML::load_from_content(const std::string& content) try {
+  const LogRepeats repeats;
   if (content.size() > limits::kMaxXmlBytes) {
     raise_exception("The MusicXML file is larger than " + std::to_string(limits::kMaxXmlBytes >> 20) + " MB");
   }

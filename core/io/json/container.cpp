@@ -6,6 +6,7 @@
 
 #include "core/base/error.h"
 #include "core/base/log.h"
+#include "core/base/log_repeats.h"
 #include "core/base/numbers.h"
 #include "core/io/payload.h"
 #include "core/view/manager/abstract_score_manager.h"
@@ -31,6 +32,7 @@ std::string textIn(const json& track, const std::string& key, size_t index) {
 }  // namespace
 
 void convert_from_json(AbstractScoreManager& manager, const std::string& content) {
+  const LogRepeats repeats;
   if (content.empty()) {
     MARLO_WARNING("data empty");
     return;

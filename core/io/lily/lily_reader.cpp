@@ -1,5 +1,6 @@
 #include "core/io/lily/lily_reader.h"
 
+#include "core/base/log_repeats.h"
 #include "core/io/lily/parser.h"
 
 namespace marlo {
@@ -7,6 +8,7 @@ namespace {
 
 std::shared_ptr<Scores> read(const std::string& text, const std::string& name, bool setUp,
                              uint32_t resolution) {
+  const LogRepeats repeats;
   ReadingBudget budget;
   return Parser(text, name, setUp, resolution, budget).parse();
 }

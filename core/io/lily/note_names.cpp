@@ -121,7 +121,7 @@ bool internal_base(Scanner& in, LANGUAGE language, int& step, int& accidental) {
 
 bool internal_accidental(Scanner& in, LANGUAGE language, int& accidental) {
   const std::span<const Suffix> suffixes = spellingOf(language).suffixes;
-  if (suffixes.empty() && in.budget().mayWarn()) {
+  if (suffixes.empty()) {
     MARLO_WARNING("LANGUAGE NOT HANDLE YET:" + std::to_string(static_cast<uint32_t>(language)));
   }
   for (const Suffix& suffix : suffixes) {

@@ -208,9 +208,7 @@ void Parser::context_switch() {
   slide_next_ = dead_note_.next = harmonic_.next = false;
 }
 
-void Parser::warn(const std::string& message) {
-  if (budget_.mayWarn()) MARLO_WARNING(message);
-}
+void Parser::warn(const std::string& message) { MARLO_WARNING(message); }
 
 int Parser::integer() {
   in_.eat_blank();

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "core/base/files.h"
 #include "core/base/limits.h"
 #include "core/io/lily/lily_reader.h"
+#include "core/io/payload.h"
+#include "core/view/manager/abstract_score_manager.h"
 #include "tests/core/io/reading.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/repeated.h"
@@ -136,10 +139,24 @@ TEST(LilyLimits, HostileTextsEndAtANamedLimit) {
   for (const auto& [text, limit] : cases) EXPECT_THAT(errorOf(text), HasSubstr(limit)) << text.substr(0, 40);
 }
 
-TEST(LilyLimits, AFloodOfWarningsIsCutShort) {
-  const LogCapture log;
-  EXPECT_EQ(notesOf(repeated(R"(\foo )", 2 * limits::kMaxTextWarnings) + "c"), "48@0");
-  EXPECT_EQ(log.warnings().size(), limits::kMaxTextWarnings);
+TEST(LilyLimits, AFloodOfWarningsIsCutShortToAFewAndTheirCount) {
+  const std::string text = repeated(R"(\foo )", 2000) + "c";
+  const std::vector<std::function<void()>> readings = {
+      [&] { EXPECT_EQ(notesOf(text), "48@0"); },
+      [&] {
+        AbstractScoreManager manager(false);
+        addScores(manager, {text});
+        EXPECT_EQ(manager.scores->parts.size(), 1U);
+      },
+  };
+  for (const auto& read : readings) {
+    const LogCapture log;
+    read();
+    const std::vector<std::string> warnings = log.warnings();
+    ASSERT_EQ(warnings.size(), limits::kMaxLinesPerLogStatement + 1);
+    EXPECT_THAT(warnings.front(), EndsWith("Unknown command:foo"));
+    EXPECT_THAT(warnings.back(), EndsWith(" left out 1990 more lines from here"));
+  }
 }
 
 TEST(LilyLimits, LoopsEndWhereNothingCanBeRead) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/base/error.h"
+#include "core/base/limits.h"
 #include "core/elements/note.h"
 #include "core/import/gp4/gp4_input.h"
 #include "core/io/import_entry.h"
@@ -96,6 +97,39 @@ TEST(Gp4Import, ReadsOnAfterAnUnknownVersion) {
   EXPECT_THAT(log.warnings(), ElementsAre(testing::EndsWith("not find version for : v9")));
   EXPECT_EQ(reader.model.tempo, 90);
   EXPECT_THAT(reader.model.comments, ElementsAre("A comment"));
+}
+
+TEST(Gp4Import, WritesAFewLinesOfEachKindAndHowManyItLeftOut) {
+  const File file{.measures = std::vector<std::string>(30, bytes({0})), .pairs = [] {
+                    std::string pairs;
+                    for (int measure = 0; measure < 30; ++measure) pairs += beatsOf({kThirdFret, kThirdFret});
+                    return pairs;
+                  }()};
+  const test::LogCapture log;
+  AbstractScoreManager manager(false);
+  convertFromString(manager, file.content(), "gp4");
+  ASSERT_EQ(manager.scores->parts.size(), 1U);
+
+  // The lines of one statement begin alike: the level, the function and the line.
+  const auto statementOf = [&](const std::string& text) {
+    const std::vector<std::string> lines = log.lines();
+    const auto first = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+      return line.find(text) != std::string::npos;
+    });
+    const std::string head =
+        first == lines.end() ? text : first->substr(0, first->find(' ', first->find(" l.") + 1));
+    std::vector<std::string> found;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(found),
+                 [&](const std::string& line) { return line.starts_with(head + " "); });
+    return found;
+  };
+  // A line for each bar and for each beat.
+  for (const auto& [kind, leftOut] : {std::pair{" measure 0 track 0", 20}, std::pair{"duration : 0", 50}}) {
+    const std::vector<std::string> lines = statementOf(kind);
+    ASSERT_EQ(lines.size(), limits::kMaxLinesPerLogStatement + 1) << kind;
+    EXPECT_THAT(lines.back(),
+                testing::EndsWith(" left out " + std::to_string(leftOut) + " more lines from here"));
+  }
 }
 
 TEST(Gp4Import, EndsTheLoadAtWhatItCannotRead) {

@@ -126,6 +126,17 @@ TEST(MusicXmlDocument, FaultsAreLoggedAndReadingGoesOn) {
   }
 }
 
+TEST(MusicXmlDocument, AnElementRepeatedThroughTheFileIsWarnedOfAFewTimesAndCounted) {
+  std::string unknown;
+  for (int element = 0; element < 40; ++element) unknown += "<x/>";
+  LogCapture log;
+  EXPECT_THAT(played(*loadMeasures({unknown + note("D4", 1), unknown})), ElementsAre(62));
+  const std::vector<std::string> warnings = log.warnings();
+  ASSERT_EQ(warnings.size(), limits::kMaxLinesPerLogStatement + 1);
+  EXPECT_THAT(warnings.front(), EndsWith("Not handle element type"));
+  EXPECT_THAT(warnings.back(), EndsWith(" left out 70 more lines from here"));
+}
+
 TEST(MusicXmlDocument, GivesNoMusicWhenUnreadableOrBeyondTheLimits) {
   std::string longNotes;
   for (int i = 0; i < 10; ++i) longNotes += note("C4", 399'996);
