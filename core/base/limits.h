@@ -56,6 +56,8 @@ inline constexpr size_t kMaxTextChordNotes = 128;
 inline constexpr size_t kMaxTextStrings = 64;
 /// Further warnings are left out of the log; the reading goes on.
 inline constexpr size_t kMaxTextWarnings = 1000;
+/// The filters of tagged music that stand around one another.
+inline constexpr size_t kMaxTextTagFilters = 64;
 
 // Imported files
 
