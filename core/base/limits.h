@@ -54,6 +54,8 @@ inline constexpr size_t kMaxTextElements = 400'000;
 inline constexpr size_t kMaxTextStavesAndParts = 1024;
 inline constexpr size_t kMaxTextChordNotes = 128;
 inline constexpr size_t kMaxTextStrings = 64;
+/// The filters of tagged music that stand around one another.
+inline constexpr size_t kMaxTextTagFilters = 64;
 
 // Imported files
 

@@ -30,7 +30,7 @@ const std::vector<DroppedCommands>& dropped_commands() {
       {{String},
        "compoundMeter description draw-line fret-diagram-terse fret-diagram-verbose fromproperty "
        "harp-pedal hide instrumentSwitch justify-field label lookup musicglyph omit "
-       "pointAndClickTypes removeWithTag revert revertTimeSignatureSettings show-note-styles super "
+       "pointAndClickTypes revert revertTimeSignatureSettings show-note-styles super "
        "triangle unset wordwrap-field"},
       {{String, String},
        "addInstrumentDefinition assertBeamQuant defineBarLine path phrasingSlurDashPattern slurDashPattern "
@@ -52,7 +52,7 @@ const std::vector<DroppedCommands>& dropped_commands() {
        "autochange book bookpart crossStaff endSpanners frenchChords germanChords italianChords killCues "
        "makeClusters RemoveEmptyStaves retrograde score-lines semiGermanChords with"},
       {{String, Element},
-       "applyMusic featherDurations harmonicByFret harmonicByRatio keepWithTag magnifyMusic magnifyStaff "
+       "applyMusic featherDurations harmonicByFret harmonicByRatio magnifyMusic magnifyStaff "
        "musicMap parallelMusic quoteDuring"},
       {{String, String, Element}, "inversion shiftDurations"},
       {{Argument, Argument, Element}, "cueDuring tweak"},

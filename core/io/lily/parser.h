@@ -13,6 +13,7 @@
 #include "core/io/lily/note_names.h"
 #include "core/io/lily/scanner.h"
 #include "core/io/lily/score_builder.h"
+#include "core/io/lily/tag_filters.h"
 
 namespace marlo {
 
@@ -144,9 +145,15 @@ class Parser {
   void mark();
   void section();
   void rhythm_mark();
-  void tag(const Call& call);
   void transposition();
   void skip_to_digit();
+
+  // Tagged music (parser_tags.cpp)
+  void tag(const Call& call);
+  void filter_tags(const Call& call);
+  std::vector<std::string> tags_of_element();
+  std::vector<std::string> tag_names();
+  bool another_tag_follows();
 
   // Commands for fretted instruments (parser_guitar.cpp)
   void palm_mute();
@@ -194,6 +201,13 @@ class Parser {
   bool relative_ = false;
   /// What relative octaves are counted from.
   std::optional<Pitch> previous_note_;
+
+  TagFilters tag_filters_;
+  /// The filters that stood around the innermost "\relative" when it began. Music that one of them leaves
+  /// out was still written inside that relative, so its notes move the octaves on.
+  size_t relative_filters_ = 0;
+  /// Skipped notes move the octaves on, as such music does.
+  bool dropped_notes_move_octaves_ = false;
 
   /// The last chord and note read. The song owns them, or the builder, or a rule that is still running.
   Chord* current_chord_ = nullptr;

@@ -93,6 +93,7 @@ struct Parser::Vocabulary {
     add("section", &Parser::section);
     add("rhythmMark", &Parser::rhythm_mark);
     add("tag", &Parser::tag);
+    add("keepWithTag removeWithTag", &Parser::filter_tags);
     add("markup", [](Parser& p, const Call& call) { p.markup(false, call.after_note); });
     add("p pp ppp mp mf f ff fff fp fz rf rfz sf sff sffz sfp sfpp sfz sfzp sp spp sz", [](Parser& p,
                                                                                            const Call& call) {

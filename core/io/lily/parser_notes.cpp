@@ -84,7 +84,7 @@ bool Parser::internal_note(Chord* chord, bool single) {
     const ScopedValue held(slide_next_);
     marks_in_chord();
   }
-  if (relative_ && chord) previous_note_ = written;
+  if (relative_ && (chord || dropped_notes_move_octaves_)) previous_note_ = written;
   return true;
 }
 

@@ -3,7 +3,6 @@
 #include "core/base/error.h"
 #include "core/elements/key_signature_change.h"
 #include "core/elements/lily_names.h"
-#include "core/elements/lyrics.h"
 #include "core/elements/pitches.h"
 #include "core/elements/rhythm_mark.h"
 #include "core/elements/section.h"
@@ -103,13 +102,6 @@ void Parser::rhythm_mark() {
     out_.countText(pattern);
   }
   if (!out_.skip) out_.addDrawable(std::make_unique<RhythmMark>(patterns[0], patterns[1]));
-}
-
-/// The tag "texts" carries a syllable of the lyrics; what has any other tag is left out.
-void Parser::tag(const Call& call) {
-  if (in_.eat_argument() != "texts") return skipped_element();
-  const std::string syllable = markup_text();
-  if (!syllable.empty()) add_at_beat(std::make_unique<Lyrics>(syllable, 0), call.after_note);
 }
 
 void Parser::transposition() {

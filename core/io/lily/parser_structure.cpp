@@ -15,6 +15,7 @@ void Parser::score() {
 void Parser::relative() {
   const ScopedValue reference(previous_note_, absolute_pitch());
   const ScopedValue octaves(relative_, true);
+  const ScopedValue filters(relative_filters_, tag_filters_.size());
   lilypond_single();
 }
 
