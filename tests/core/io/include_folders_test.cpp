@@ -105,21 +105,21 @@ TEST(LilyIncludes, AStandardFolderCountsOnlyInsideTheFolderItIsNamedFrom) {
     std::string notes;
   };
   const std::vector<FolderCase> cases = {
-      {"top/work/tests/tests_lily", "etc", ""},
-      {"top/work/tests/tests_lily", "top/work/lily", "60@0"},
+      {"top/here/tests/tests_lily", "etc", ""},
+      {"top/here/tests/tests_lily", "top/here/lily", "60@0"},
       {"top/tests/tests_lily", "etc", ""},
       {"top/tests/tests_lily", "top/lily", "60@0"},
-      {"top/work/tests/tests_lily/include", "etc", ""},
+      {"top/here/tests/tests_lily/include", "etc", ""},
   };
   for (const auto& [link, target, notes] : cases) {
     const TempFolder folder;
-    for (const std::string inside : {"etc", "top/work/lily", "top/lily"}) {
+    for (const std::string inside : {"etc", "top/here/lily", "top/lily"}) {
       fs::create_directories(folder / inside);
       save_whole_file(folder / inside + "/passwd", "c'4");
     }
     fs::create_directories(fs::path(folder / link).parent_path());
     fs::create_directory_symlink(folder / target, folder / link);
-    const WorkingFolder working(folder / "top/work");
+    const WorkingFolder working(folder / "top/here");
     const LogCapture log;
 
     EXPECT_EQ(notesOf(R"(\include "passwd")"), notes) << link << " -> " << target;
