@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <optional>
 #include <vector>
 
+#include "core/base/error.h"
 #include "core/base/files.h"
+#include "core/base/limits.h"
 #include "core/base/text.h"
 
 namespace marlo {
 namespace {
+
+namespace fs = std::filesystem;
 
 bool staysInsideItsFolder(const std::string& file) {
   // The system would cut the name at a zero byte, and so open another file than the one checked here.
@@ -18,40 +21,83 @@ bool staysInsideItsFolder(const std::string& file) {
   return std::find(steps.begin(), steps.end(), "..") == steps.end();
 }
 
-/// All but the first are relative to the working folder.
-std::vector<std::string> searchFolders(const std::string& firstFolder) {
-  const std::string include_folder = "tests/tests_lily/";
-  std::vector<std::string> folders = {include_folder, include_folder + "/include",
-                                      "../" + include_folder + "/include", "../" + include_folder,
-                                      include_folder + "/whole"};
-  if (!firstFolder.empty()) folders.insert(folders.begin(), firstFolder);
-  return folders;
+/// Whether `inner` is `outer` or lies inside it; both resolved.
+bool liesWithin(const fs::path& outer, const fs::path& inner) {
+  return std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end()).first == outer.end();
+}
+
+/// The path with every link resolved, when it exists.
+std::optional<fs::path> resolved(const fs::path& path) {
+  std::error_code error;
+  fs::path result = fs::canonical(path, error);
+  if (error) return std::nullopt;
+  return result;
+}
+
+/// The folder where it resolves inside the folder that it is named from: the working folder, or the folder
+/// above it for a name that begins with "..". A link there may lead anywhere on the machine.
+std::optional<fs::path> searchFolder(const std::string& name,
+                                     const std::function<void(const std::string&)>& warn) {
+  std::optional<fs::path> folder = resolved(name);
+  if (!folder) return std::nullopt;
+  const std::optional<fs::path> base = resolved(name.starts_with("../") ? ".." : ".");
+  if (base && liesWithin(*base, *folder)) return folder;
+  warn("INCLUDE FOLDER LEADS OUTSIDE THE FOLDER IT IS NAMED FROM:<" + name + ">");
+  return std::nullopt;
 }
 
 /// The file with every link resolved, when it exists and still lies inside the folder: a link in the
 /// folder may name any file of the machine.
-std::optional<std::filesystem::path> resolvedInside(const std::string& folder, const std::string& file) {
-  std::error_code error;
-  const std::filesystem::path root = std::filesystem::canonical(folder, error);
-  if (error) return std::nullopt;
-  std::filesystem::path resolved = std::filesystem::canonical(root / file, error);
-  if (error) return std::nullopt;
-  const auto [inRoot, inResolved] = std::mismatch(root.begin(), root.end(), resolved.begin(), resolved.end());
-  if (inRoot != root.end() || inResolved == resolved.end()) return std::nullopt;
-  return resolved;
+std::optional<fs::path> resolvedInside(const fs::path& folder, const std::string& file) {
+  std::optional<fs::path> path = resolved(folder / file);
+  if (!path || !liesWithin(folder, *path) || *path == folder) return std::nullopt;
+  return path;
+}
+
+/// The folder beside the file as it is named, when that stays inside the folder the file was found in.
+std::string folderBeside(const fs::path& folder, const std::string& file,
+                         const std::function<void(const std::string&)>& warn) {
+  const std::optional<fs::path> beside = resolved(folder / fs::path(file).parent_path());
+  if (beside && liesWithin(folder, *beside)) return beside->string();
+  warn("INCLUDE FOLDER LEADS OUTSIDE THE FOLDER IT IS NAMED FROM:<" + (folder / file).parent_path().string() +
+       ">");
+  return {};
 }
 
 }  // namespace
 
-std::string read_included_file(const std::string& file, const std::string& firstFolder) {
-  if (!staysInsideItsFolder(file)) return {};
-  for (const std::string& folder : searchFolders(firstFolder)) {
-    const std::optional<std::filesystem::path> resolved = resolvedInside(folder, file);
-    if (!resolved) continue;
-    std::string text = read_whole_file(resolved->string());
-    if (!text.empty()) return text;
+std::optional<IncludedFile> read_included_file(const std::string& file, const std::string& besideFolder,
+                                               const std::string& firstFolder,
+                                               const std::function<void(const std::string&)>& warn) {
+  if (!staysInsideItsFolder(file)) return std::nullopt;
+  const auto readFrom = [&](const fs::path& folder) -> std::optional<IncludedFile> {
+    const std::optional<fs::path> path = resolvedInside(folder, file);
+    if (!path) return std::nullopt;
+    std::string text = read_whole_file(path->string(), limits::kMaxTextBytes);
+    if (text.size() > limits::kMaxTextBytes) {
+      raise_exception("The included file " + file + " is larger than " +
+                      std::to_string(limits::kMaxTextBytes >> 20) + " MB");
+    }
+    if (text.empty()) return std::nullopt;
+    return IncludedFile{std::move(text), folderBeside(folder, file, warn)};
+  };
+
+  if (!besideFolder.empty()) {
+    if (std::optional<IncludedFile> found = readFrom(besideFolder)) return found;
   }
-  return {};
+  // The caller's choice, taken as it is.
+  if (const std::optional<fs::path> first = firstFolder.empty() ? std::nullopt : resolved(firstFolder)) {
+    if (std::optional<IncludedFile> found = readFrom(*first)) return found;
+  }
+  const std::string include_folder = "tests/tests_lily/";
+  for (const std::string& name :
+       {include_folder, include_folder + "/include", "../" + include_folder + "/include",
+        "../" + include_folder, include_folder + "/whole"}) {
+    if (const std::optional<fs::path> folder = searchFolder(name, warn)) {
+      if (std::optional<IncludedFile> found = readFrom(*folder)) return found;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace marlo

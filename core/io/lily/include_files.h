@@ -1,12 +1,25 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace marlo {
 
-/// The text of an included file, from `firstFolder` (unless that is empty) or the standard search folders.
-/// Empty when none has it. A song may come from anywhere, so a name that is absolute or climbs out of its
-/// folder, or that leads out of it through a symbolic link, is never opened.
-std::string read_included_file(const std::string& file, const std::string& firstFolder);
+struct IncludedFile {
+  std::string text;
+  /// The folder beside the file, resolved: where the file's own includes are looked for first.
+  std::string folder;
+};
+
+/// The included file, looked for beside the file that includes it (in `besideFolder`, unless that is empty),
+/// then in `firstFolder` (unless that is empty), then in the standard search folders. None when no folder
+/// has it, or when it is empty. A song may come from anywhere, so a name that is absolute or climbs out of
+/// its folder, or that leads out of it through a symbolic link, is never opened; nor is a standard folder
+/// that leads out of the folder it is named from, which is reported through `warn`. A file longer than the
+/// text of a song may be raises MarloException after only that much is read.
+std::optional<IncludedFile> read_included_file(const std::string& file, const std::string& besideFolder,
+                                               const std::string& firstFolder,
+                                               const std::function<void(const std::string&)>& warn);
 
 }  // namespace marlo

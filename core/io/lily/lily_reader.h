@@ -6,7 +6,8 @@
 #include <vector>
 
 // Reads notation text, a subset of the LilyPond language. In all three entries `name` is the first folder
-// searched for included files (none when empty), and a text that cannot be read raises MarloException.
+// searched for the files that the text includes (none when empty), after the folder beside an included file
+// for its own includes; a text that cannot be read raises MarloException.
 namespace marlo {
 
 class Score;

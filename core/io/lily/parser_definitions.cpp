@@ -64,9 +64,12 @@ void Parser::include() {
   // In the value of a variable the command is kept, and includes the file wherever the variable is used.
   if (out_.skip) return;
   budget_.includes.spend(1);
-  std::string text = read_included_file(file, name_);
-  if (!text.empty()) {
-    in_.text().insert(in_.cursor(), std::move(text));
+  // An include inside an included file is looked for beside that file first.
+  const std::string& from = in_.text().originOf(in_.cursor() - 1);
+  std::optional<IncludedFile> found =
+      read_included_file(file, from, name_, [this](const std::string& message) { warn(message); });
+  if (found) {
+    in_.text().insert(in_.cursor(), std::move(found->text), std::move(found->folder));
   } else if (const std::optional<LANGUAGE> language = language_of_file(file)) {
     // LilyPond's own file that does nothing but choose the pitch names.
     language_ = *language;

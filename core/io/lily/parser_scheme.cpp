@@ -59,7 +59,7 @@ void Parser::function_definition(std::string_view definition, bool with_body) {
   body.eat_blank();
   if (const size_t start = body.cursor(); with_body && body.equal("#{")) {
     body.eat_block();
-    in_.text().insert(in_.cursor(), body.since(start));
+    in_.text().insert(in_.cursor(), body.since(start), in_.text().originOf(in_.cursor() - 1));
     lilypond_single();
   }
   for (size_t count = countWords(types->substr(0, types->find(')'))); count > 0; --count) in_.eat_argument();

@@ -14,7 +14,7 @@ constexpr size_t kChunkBytes = 64;
 }  // namespace
 
 SourceText::SourceText(std::string text, ReadingBudget& budget) : budget_(budget) {
-  insert(0, std::move(text));
+  insert(0, std::move(text), {});
 }
 
 std::string SourceText::slice(size_t begin, size_t count) {
@@ -27,11 +27,21 @@ void SourceText::define(const std::string& name, size_t begin, size_t end) {
   variables_[name] = {begin, end, ++definitions_};
 }
 
-void SourceText::insert(size_t index, std::string text) {
+void SourceText::insert(size_t index, std::string text, std::string origin) {
   budget_.textBytes.spend(text.size());
   takeBackFrom(index);
   const std::string& input = inputs_.emplace_back(std::move(text));
-  enter(input, 0, input.size(), 0);
+  // Many texts come from few places.
+  const auto [known, added] = originIndices_.try_emplace(origin, origins_.size());
+  if (added) origins_.push_back(std::move(origin));
+  enter(input, 0, input.size(), 0, known->second);
+}
+
+/// The last chunk that begins at or before `index`, which holds it.
+size_t SourceText::chunkAt(size_t index) const {
+  const auto after = std::upper_bound(chunks_.begin(), chunks_.end(), index,
+                                      [](size_t wanted, const Chunk& chunk) { return wanted < chunk.begin; });
+  return static_cast<size_t>(after - chunks_.begin()) - 1;
 }
 
 bool SourceText::produceUpTo(size_t index) {
@@ -44,8 +54,16 @@ bool SourceText::produceUpTo(size_t index) {
 bool SourceText::produceChunk() {
   const Place beforeReferences = next_;
   if (!enterReferences()) return false;
-  const size_t length = plainLength(restOfStretch());
-  chunks_.push_back({text_.size(), beforeReferences, next_});
+  size_t origin = stretches_[next_.stretch].origin;
+  size_t most = kChunkBytes;
+  if (stretches_[next_.stretch].bytes == &text_) {
+    // A value copied from the text so far: a chunk of it ends about where the chunk that it copies ends.
+    const size_t copied = chunkAt(next_.offset);
+    origin = chunks_[copied].origin;
+    if (copied + 1 < chunks_.size()) most = std::min(most, chunks_[copied + 1].begin - next_.offset);
+  }
+  const size_t length = plainLength(restOfStretch(), most);
+  chunks_.push_back({text_.size(), beforeReferences, next_, origin});
   text_.append(*stretches_[next_.stretch].bytes, next_.offset, length);
   next_.offset += length;
   return true;
@@ -66,14 +84,14 @@ bool SourceText::enterReferences() {
     budget_.variableUses.spend(1);
     budget_.textBytes.spend(variable->end - variable->begin);
     next_.offset += length;
-    enter(text_, variable->begin, variable->end, variable->definition);
+    enter(text_, variable->begin, variable->end, variable->definition, 0);
   }
 }
 
-/// How many bytes to copy as they are: about a chunk, but not into a reference to a variable.
-size_t SourceText::plainLength(std::string_view rest) {
+/// How many bytes to copy as they are: about `most`, but not into a reference to a variable.
+size_t SourceText::plainLength(std::string_view rest, size_t most) {
   size_t length = 0;
-  while (length < std::min(rest.size(), kChunkBytes)) {
+  while (length < std::min(rest.size(), most)) {
     const char c = rest[length];
     if (c == '%') {
       noteCommentSign(rest.substr(length++));
@@ -121,8 +139,8 @@ std::string_view SourceText::restOfStretch() const {
   return std::string_view(*stretch.bytes).substr(next_.offset, stretch.end - next_.offset);
 }
 
-void SourceText::enter(const std::string& bytes, size_t begin, size_t end, size_t definition) {
-  stretches_.push_back({&bytes, end, definition, next_});
+void SourceText::enter(const std::string& bytes, size_t begin, size_t end, size_t definition, size_t origin) {
+  stretches_.push_back({&bytes, end, definition, next_, origin});
   next_ = {stretches_.size() - 1, begin};
 }
 

@@ -35,8 +35,13 @@ class SourceText {
   /// From `end` on, a reference to `name` stands for the bytes from `begin` to `end`.
   void define(const std::string& name, size_t begin, size_t end);
 
-  /// Puts `text` before the byte at `index`.
-  void insert(size_t index, std::string text);
+  /// Puts `text` before the byte at `index`. `origin` says where it comes from, such as the folder of an
+  /// included file; the text given at the start has none.
+  void insert(size_t index, std::string text, std::string origin);
+
+  /// Where the byte at an index that `reaches` has confirmed comes from. The value of a variable comes from
+  /// where it was written.
+  const std::string& originOf(size_t index) const { return origins_[chunks_[chunkAt(index)].origin]; }
 
  private:
   /// A point in a stretch of unexpanded text.
@@ -52,6 +57,8 @@ class SourceText {
     /// Only later definitions apply inside a value, so no variable can expand into itself.
     size_t definition;
     Place continuation;
+    /// Of an inserted text; the value of a variable takes it from the chunks it was copied from.
+    size_t origin;
   };
 
   struct Variable {
@@ -65,6 +72,7 @@ class SourceText {
     size_t begin;
     Place beforeReferences;
     Place source;
+    size_t origin;
   };
 
   /// A backslash with the name after it.
@@ -75,19 +83,22 @@ class SourceText {
 
   enum class Comment { None, Line, Block };
 
+  size_t chunkAt(size_t index) const;
   bool produceUpTo(size_t index);
   bool produceChunk();
   bool enterReferences();
-  size_t plainLength(std::string_view rest);
+  size_t plainLength(std::string_view rest, size_t most);
   void noteCommentSign(std::string_view rest);
   Reference referenceAt(std::string_view rest) const;
   std::string_view restOfStretch() const;
-  void enter(const std::string& bytes, size_t begin, size_t end, size_t definition);
+  void enter(const std::string& bytes, size_t begin, size_t end, size_t definition, size_t origin);
   void takeBackFrom(size_t index);
 
   ReadingBudget& budget_;
   std::string text_;
   std::deque<std::string> inputs_;
+  std::vector<std::string> origins_;
+  std::unordered_map<std::string, size_t> originIndices_;
   std::vector<Stretch> stretches_;
   std::vector<Chunk> chunks_;
   std::unordered_map<std::string, Variable> variables_;

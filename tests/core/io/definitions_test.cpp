@@ -43,7 +43,8 @@ TEST(LilyVariables, StandForTheirText) {
 TEST(LilyVariables, AreFoundWhereverTheyStand) {
   for (size_t width = 1; width < 140; ++width) {
     const std::string gap(width, ' ');
-    expectNotes({{gap + R"(one = { c }two = { \one)" + gap + R"(d }\two\one)", "48@0 50@1 48@2"}});
+    expectNotes({{gap + R"(one = { c }two = { \one)" + gap + R"(d }\two\one)", "48@0 50@1 48@2"},
+                 {"x = {" + gap + R"(c %{ d %} \y } y = { e } \x)", "48@0 52@1"}});
   }
 }
 
