@@ -36,6 +36,9 @@ bool isOneLine(const std::string& text, size_t maxBytes) {
          });
 }
 
+/// A row without a name would stand in everybody's list for nobody.
+bool isBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
 /// What is wrong with the shape of an upload; empty when nothing is.
 std::string shapeFault(const json& upload) {
   if (!upload.is_object()) return "the body is not a JSON object";
@@ -49,6 +52,7 @@ std::string shapeFault(const json& upload) {
   if (!isSongKey(upload["song_id"])) return "song_id is not a song of the game";
   if (!isOneLine(upload["device_id"], kMaxDeviceIdBytes)) return "device_id is not one short line";
   if (!isOneLine(upload["username"], kMaxUsernameBytes)) return "username is not one short line";
+  if (isBlank(upload["username"])) return "username is empty";
   return {};
 }
 

@@ -5,13 +5,16 @@
 #include "game/scenes/high_scores_scene.h"
 #include "platform/engine/engine.h"
 
-void MarloController::sendScore(const std::string& songKey, int score) {
+bool MarloController::sendScore(const std::string& songKey, int score) {
   const std::string playerName = engine::settings().getString(stored::kPlayerName);
+  // The best stays unsent, and goes up under the first name that the player confirms.
+  if (isBlankName(playerName)) return false;
   const engine::HttpRequest request = uploadRequest(songKey, score, getDeviceId(), playerName);
   MARLO_INFO(request.body);
   engine::http().enqueue(request, [this, songKey, score](const engine::HttpResponse& response) {
     onHttpSendScore(songKey, score, response);
   });
+  return true;
 }
 
 void MarloController::loadHighScore(const std::string& songKey) {

@@ -61,7 +61,8 @@ class MarloController : public CommonMarloController {
 
   // The score server (controller_scores.cpp). A reply counts only while its song's high scores are open.
 
-  void sendScore(const std::string& songKey, int score);
+  /// Sends nothing while the player has no name, and answers whether it sent.
+  bool sendScore(const std::string& songKey, int score);
   void loadHighScore(const std::string& songKey);
 
  private:

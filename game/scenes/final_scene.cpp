@@ -5,6 +5,7 @@
 #include "game/catalogue/song_book.h"
 #include "game/catalogue/stored_keys.h"
 #include "game/controller/marlo_controller.h"
+#include "game/controller/score_protocol.h"
 #include "game/scenes/pictures.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/nodes/actions.h"
@@ -54,6 +55,8 @@ void FinalScene::addNameBox() {
   nameBox_->setPlaceholder(kNamePlaceholder);
   nameBox_->setSendAction([this] { menuBouton(); });
   nameBox_->setFocus(true);
+  // There is no way back from here, so Escape has no typing to end.
+  nameBox_->keepFocusOnEscape();
   nameBox_->ignoreLaneKeysFor(kLaneKeysStillPlayingSeconds);
   // A leading blank keeps the name off the edge of the box.
   const std::string name = engine::settings().getString(stored::kPlayerName);
@@ -93,7 +96,7 @@ void FinalScene::announce(int earnedStars, int walletBefore) {
 
 void FinalScene::menuBouton() {
   const std::string& text = nameBox_->text();
-  if (text.empty() || text == kNamePlaceholder) {
+  if (isBlankName(text) || text == kNamePlaceholder) {
     nameBox_->setFocus(true);
     return;
   }

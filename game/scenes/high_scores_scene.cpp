@@ -94,8 +94,7 @@ void HighScoresScene::afterInit() {
 
 bool HighScoresScene::sendHightScore() {
   if (engine::settings().getBool(songKey_ + stored::kBestIsSent)) return false;
-  MarloController::instance()->sendScore(songKey_, bestScore());
-  return true;
+  return MarloController::instance()->sendScore(songKey_, bestScore());
 }
 
 void HighScoresScene::onSendHightScore() {

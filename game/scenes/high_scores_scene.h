@@ -10,7 +10,8 @@ class HighScoresScene : public MyLayout {
  public:
   /// `play` has a score of 0 when the player comes from the song map.
   void my_init(const PlayResult& play);
-  /// Once the screen is current: uploads a best that the server lacks, or else asks for the list.
+  /// Once the screen is current: uploads a best that the server lacks, once the player has a name, or else
+  /// asks for the list.
   void afterInit();
   /// Opens the song map.
   void back() override;
@@ -24,6 +25,7 @@ class HighScoresScene : public MyLayout {
   int bestScore() const;
 
  private:
+  /// Answers whether an upload went out.
   bool sendHightScore();
   std::string bestPercentText() const;
 

@@ -128,7 +128,10 @@ TEST_F(Server, RanksOneBestPerSongAndDevice) {
 }
 
 TEST_F(Server, CountsPlayersBeyondTheRowsThatItSends) {
-  for (int score = 0; score < 12; ++score) upload(signedUpload("device" + std::to_string(score), "", score));
+  for (int score = 0; score < 12; ++score) {
+    const std::string device = "device" + std::to_string(score);
+    upload(signedUpload(device, device, score));
+  }
   const json answer = list("device0");
   EXPECT_EQ(answer["objects"].size(), 10U);
   EXPECT_EQ(answer["players_count"], 12);
@@ -159,6 +162,8 @@ TEST_F(Server, RefusesBadUploadsAndChangesNothing) {
       {uploadWith("song_id", path), 400},
       {uploadWith("username", "Ann  :  1\nBob"), 400},
       {uploadWith("username", std::string(1000, 'n')), 400},
+      {uploadWith("username", ""), 400},
+      {uploadWith("username", "   "), 400},
       {signedUpload(std::string(1000, 'd'), "Ann", 900).dump(), 400},
       {uploadWith("padding", std::string(5'000'000, ' ')), 413},
   };
@@ -176,11 +181,13 @@ TEST_F(Server, RefusesBadUploadsAndChangesNothing) {
 
 TEST_F(Server, TakesQuotesSqlAndPathsAsPlainText) {
   int score = 0;
-  for (const std::string text :
+  for (const std::string device :
        {"\"Zoë\" \\ o'Hara", "x'; DELETE FROM best; --", "../../key.pem", "a&b=c %41", ""}) {
-    ASSERT_EQ(upload(signedUpload(text, text, ++score)), 200) << text;
-    const json answer = list(text);
-    EXPECT_EQ(answer["objects"][0]["username"], text);
+    // An empty device id is still a device, but a name needs more than blanks.
+    const std::string name = device.empty() ? " Nemo " : device;
+    ASSERT_EQ(upload(signedUpload(device, name, ++score)), 200) << name;
+    const json answer = list(device);
+    EXPECT_EQ(answer["objects"][0]["username"], name);
     EXPECT_EQ(answer["position"], 0);
     EXPECT_EQ(answer["players_count"], score);
   }

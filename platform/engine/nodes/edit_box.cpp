@@ -93,7 +93,7 @@ void EditBox::press(Key key) {
       cursor_ = text_.size();
       break;
     case Key::Escape:
-      focused_ = false;
+      if (!keepsFocusOnEscape_) focused_ = false;
       break;
     case Key::Enter:
       focused_ = false;

@@ -12,7 +12,7 @@
 namespace engine {
 
 /// One line of UTF-8 text to type in, on a picture stretched to `size`. It takes as much as fits.
-/// A tap gives it the focus; Enter, Escape or a tap elsewhere takes it away.
+/// A tap gives it the focus; Enter, a tap elsewhere or, unless the box keeps it, Escape takes it away.
 class EditBox : public Node {
  public:
   EditBox(Size size, std::string picture, Font font);
@@ -30,6 +30,8 @@ class EditBox : public Node {
 
   bool hasFocus() const { return focused_; }
   void setFocus(bool focused) { focused_ = focused; }
+  /// For a screen where Escape leads nowhere: the key is still taken by the box, which goes on listening.
+  void keepFocusOnEscape() { keepsFocusOnEscape_ = true; }
 
   /// For `seconds` from now, or until a tap on the box, the lane keys do not type: a player who has just
   /// been playing may still be pressing them.
@@ -60,6 +62,7 @@ class EditBox : public Node {
   std::function<void()> sendAction_;
   std::size_t cursor_ = 0;  ///< in bytes, always between two characters
   bool focused_ = false;
+  bool keepsFocusOnEscape_ = false;
   bool cursorLit_ = true;
   std::optional<ActionId> laneKeyPause_;
 };

@@ -90,17 +90,60 @@ TEST_F(Results, WhatAPlayEarnedIsStoredAsSoonAsTheResultsShow) {
   }
 }
 
-TEST_F(Results, AGameClosedOnTheResultsShowsTheirStarsAndUploadsTheirBestOnItsNextStart) {
-  game->startSong(kRockSong);
-  game->playToTheEnd();
-  restart();
+/// "upload" or "list" for each request so far; an upload never has an empty or blank name.
+std::vector<std::string> requestsOf(test::GameDriver& game) {
+  std::vector<std::string> kinds;
+  for (const auto& exchange : game.http().sent) {
+    const std::string& body = exchange.request.body;
+    EXPECT_THAT(body, Not(testing::ContainsRegex("\"username\": \" *\"")));
+    kinds.push_back(body.empty() ? "list" : "upload");
+  }
+  return kinds;
+}
+
+class ClosedOnTheResults : public GameTest {
+ protected:
+  /// A best of 275 that no name has been confirmed for, and the game started again.
+  void closeWithoutAName() {
+    game->startSong(kRockSong);
+    game->playToTheEnd();
+    restart();
+  }
+};
+
+TEST_F(ClosedOnTheResults, ItsStarsAreShownAndItsBestWaitsForAName) {
+  closeWithoutAName();
   EXPECT_EQ(game->wallet(), 5);
   game->choose("ROCK");
   EXPECT_EQ(countOf("etoile-off-bois.png"), 8u * 3);
   game->choose(game->song(kRockSong).title);
   EXPECT_THAT(game->texts(), IsSupersetOf({"My highscore\n275 (100%)", "x 5"}));
-  ASSERT_THAT(game->http().sent, SizeIs(1));
-  EXPECT_THAT(game->http().sent.at(0).request.body, HasSubstr("\"score\": 275"));
+  EXPECT_THAT(requestsOf(*game), ElementsAre("list"));
+
+  // As an older version could have stored it.
+  engine::settings().setString("name", "   ");
+  game->chooseSong(kRockSong);
+  EXPECT_THAT(requestsOf(*game), ElementsAre("list", "list"));
+}
+
+TEST_F(ClosedOnTheResults, ItsBestGoesUpUnderTheNameConfirmedOnItsNextResults) {
+  closeWithoutAName();
+  game->startSong(kRockSong);
+  game->playToTheEnd(0);
+  game->confirmName("Ada");
+  ASSERT_THAT(requestsOf(*game), ElementsAre("list", "upload")) << "the song starts from its high scores";
+  EXPECT_THAT(game->http().sent[1].request.body,
+              testing::AllOf(HasSubstr("\"score\": 275"), HasSubstr("\"username\": \"Ada\"")));
+}
+
+TEST_F(ClosedOnTheResults, ItsBestGoesUpWhenItsHighScoresOpenOnceANameIsConfirmedElsewhere) {
+  closeWithoutAName();
+  game->chooseSong(kRockSong);
+  playAndConfirm(kClassicSong, 2);
+  game->chooseSong(kRockSong);
+  ASSERT_THAT(requestsOf(*game), ElementsAre("list", "upload", "upload"));
+  EXPECT_THAT(game->http().sent[2].request.body,
+              testing::AllOf(HasSubstr("\"score\": 275"), HasSubstr("\"username\": \"Ada\"")));
 }
 
 TEST_F(Results, LaneKeysPlayedAsTheSongEndsAreNotTypedIntoTheName) {
@@ -133,6 +176,31 @@ TEST_F(Results, LaneKeysPlayedAsTheSongEndsAreNotTypedIntoTheName) {
   EXPECT_EQ(box.text(), "Akd");
 }
 
+TEST_F(Results, EscapeLeavesTheNameBoxListening) {
+  game->startSong(kRockSong);
+  game->playToTheEnd(0);
+  const engine::EditBox& box = *game->all<engine::EditBox>().at(0);
+  game->type("A");
+  game->goBack();
+  EXPECT_TRUE(box.hasFocus());
+  game->type("da");
+  game->pressKey(engine::Key::Enter);
+  game->settle();
+  EXPECT_TRUE(game->isOn<HighScoresScene>());
+  EXPECT_EQ(engine::settings().getString("name"), "Ada");
+}
+
+TEST_F(Results, ABlankNameIsNoName) {
+  game->startSong(kRockSong);
+  game->playToTheEnd(0);
+  for (const char* blanks : {" ", "   "}) {
+    game->confirmName(blanks);
+    EXPECT_TRUE(game->isOn<FinalScene>()) << '"' << blanks << '"';
+  }
+  EXPECT_EQ(engine::settings().getString("name"), "");
+  EXPECT_THAT(game->http().sent, IsEmpty());
+}
+
 TEST_F(Results, TheOnlyWayOnIsWithANameWhichIsOfferedAgain) {
   game->startSong(kRockSong);
   game->playToTheEnd(0);
@@ -158,13 +226,7 @@ class WorldList : public GameTest {
     game->step();
   }
 
-  /// "upload" or "list" for each request so far.
-  std::vector<std::string> requests() {
-    std::vector<std::string> kinds;
-    for (const auto& exchange : game->http().sent)
-      kinds.push_back(exchange.request.body.empty() ? "list" : "upload");
-    return kinds;
-  }
+  std::vector<std::string> requests() { return requestsOf(*game); }
 
   const std::string list =
       R"({"objects": [{"username": "Bo", "score": 900}, {"username": "Ada", "score": 275}],

@@ -142,7 +142,8 @@ TEST_F(RealWindow, IsPlayedByMouseAndKeysFromTheTitleToTheResultsWithMusic) {
     }
     const size_t samplesBefore = sound().size();
     ASSERT_TRUE(until("playerStopCallback", {"key", "d"}));
-    ASSERT_TRUE(until("\"username\"", {"key", "A", "Return"}));
+    // Escape leads nowhere from the results, and the name box goes on listening.
+    ASSERT_TRUE(until("\"username\"", {"key", "A", "Escape", "Return"}));
     const std::vector<double> all = sound();
     heard = secondsOfPitch(std::span(all).subspan(samplesBefore), 880) > 0.5;
     scored = testing::Value(log(), testing::ContainsRegex("\"score\": [1-9][0-9]+, .*\"username\": \"A"));

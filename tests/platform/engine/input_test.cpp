@@ -167,6 +167,28 @@ TEST_F(InputTest, KeysAreTextWhileAnEditBoxHasTheFocus) {
   EXPECT_FALSE(box.hasFocus());
 }
 
+TEST_F(InputTest, ABoxThatKeepsItsFocusOnEscapeTakesTheEscapeAndGoesOnTyping) {
+  EditBox& box = addBox();
+  box.setSendAction(noting("send"));
+  box.keepFocusOnEscape();
+  screen.tap(box);
+  events.clear();
+  screen.type("A");
+  for (int escapes = 0; escapes < 2; ++escapes) screen.pressKey(Key::Escape);
+  EXPECT_TRUE(box.hasFocus());
+  EXPECT_TRUE(screen.engine().input().isTyping());
+  screen.type("da");
+  screen.pressKey(Key::Enter);
+  EXPECT_EQ(box.text(), "Ada");
+  EXPECT_THAT(events, ElementsAre("send")) << "nobody else hears those Escapes";
+
+  box.setFocus(true);
+  screen.tap(Point(5, 5));
+  EXPECT_FALSE(box.hasFocus()) << "a tap elsewhere still takes the focus";
+  screen.pressKey(Key::Escape);
+  EXPECT_EQ(events.back(), "layer key");
+}
+
 TEST_F(InputTest, KeysHeldFromBeforeTheFocusAndLaneKeysThatTheBoxIgnoresAreNoText) {
   EditBox& box = addBox();
   box.setText("ab");
