@@ -17,9 +17,7 @@ MusicXML::MusicXML(const char* path) { load_from_content(read_whole_file(path, l
 MusicXML::~MusicXML() = default;
 
 void MusicXML::load_from_content(const std::string& content) try {
-  if (content.size() > limits::kMaxXmlBytes) {
-    raise_exception("The MusicXML file is larger than " + std::to_string(limits::kMaxXmlBytes >> 20) + " MB");
-  }
+  refuse_larger_file(content, limits::kMaxXmlBytes, "MusicXML");
   pugi::xml_document document;
   if (!parseDocument(content, document)) {
     MARLO_WARNING("Error while parsing xml file");
