@@ -45,6 +45,8 @@ inline constexpr size_t kMaxPayloadBytes = size_t{16} << 20;
 inline constexpr int kMaxTextNesting = 400;
 /// The text once its variables and included files are written out.
 inline constexpr size_t kMaxTextBytes = size_t{12} << 20;
+/// A file of notation text. A longer one could not be read anyway, since it is part of the text above.
+inline constexpr size_t kMaxNotationFileBytes = kMaxTextBytes;
 /// What the reader goes over again after trying a rule that did not fit.
 inline constexpr size_t kMaxRereadBytes = 8 * kMaxTextBytes;
 inline constexpr size_t kMaxVariableUses = 1'000'000;
@@ -57,12 +59,25 @@ inline constexpr size_t kMaxTextStrings = 64;
 /// The filters of tagged music that stand around one another.
 inline constexpr size_t kMaxTextTagFilters = 64;
 
+// The JSON score container, and a chord sheet in the same form. Its tree takes up to forty times its
+// text, so the values are counted before it is built.
+
+inline constexpr size_t kMaxContainerBytes = size_t{16} << 20;
+/// Arrays and objects count as values, and so do the names of members.
+inline constexpr size_t kMaxContainerValues = 1'000'000;
+
 // Imported files
 
 /// Of a MIDI or Guitar Pro file.
 inline constexpr size_t kMaxImportedTracks = 1024;
+inline constexpr size_t kMaxMidiBytes = size_t{16} << 20;
+/// MIDI: the events of all tracks together. Each takes some sixty bytes once it is read.
+inline constexpr size_t kMaxMidiEvents = 2'000'000;
 /// MIDI: the notes, and the tempo, time and key changes once for every staff.
 inline constexpr size_t kMaxMidiElements = 200'000;
+inline constexpr size_t kMaxGp4Bytes = size_t{16} << 20;
+/// Guitar Pro: the beats and notes of all tracks, and a bar for each measure of each track.
+inline constexpr size_t kMaxGpElements = 600'000;
 /// MusicXML: the text of a document. Its tree takes up to twenty times as much, so a longer text is refused
 /// before it is parsed.
 inline constexpr size_t kMaxXmlBytes = size_t{32} << 20;

@@ -13,6 +13,7 @@
 #include "core/import/midi/convert.h"
 #include "core/import/musicxml/music_xml.h"
 #include "core/io/json/container.h"
+#include "core/io/json/container_size.h"
 #include "core/io/lily/lily_reader.h"
 #include "core/view/manager/abstract_score_manager.h"
 
@@ -21,6 +22,7 @@ namespace {
 
 /// `folder` is where the text came from, and so where the files it includes are looked for first.
 void loadNotationText(AbstractScoreManager& manager, const std::string& content, const std::string& folder) {
+  refuse_larger_file(content, limits::kMaxNotationFileBytes, "notation text");
   manager.add(convert_from_lily(content, folder, 0));
 }
 
@@ -51,16 +53,16 @@ struct Format {
   std::string_view extension;
   void (*load)(AbstractScoreManager& manager, const std::string& content, const std::string& folder);
   /// The longest text that its reader takes; a longer file is read only far enough to be refused.
-  size_t mostBytes = kAnyFileSize;
+  size_t mostBytes;
 };
 
 constexpr auto kFormats = std::to_array<Format>({
-    {"ly", loadNotationText},
-    {"json", loadContainer},
+    {"ly", loadNotationText, limits::kMaxNotationFileBytes},
+    {"json", loadContainer, limits::kMaxContainerBytes},
     {"xml", loadMusicXml, limits::kMaxXmlBytes},
-    {"mid", loadMidi},
-    {"midi", loadMidi},
-    {"gp4", loadGuitarPro},
+    {"mid", loadMidi, limits::kMaxMidiBytes},
+    {"midi", loadMidi, limits::kMaxMidiBytes},
+    {"gp4", loadGuitarPro, limits::kMaxGp4Bytes},
 });
 
 const Format* formatOf(const std::string& extension) {
@@ -70,10 +72,11 @@ const Format* formatOf(const std::string& extension) {
   return nullptr;
 }
 
+/// Nothing of a file that no reader takes.
 std::string contentOf(const std::string& path) {
   if (path.empty()) MARLO_WARNING("No file loaded for path : " + path);
   const Format* format = formatOf(get_extension(path));
-  return read_whole_file(path, format ? format->mostBytes : kAnyFileSize);
+  return format ? read_whole_file(path, format->mostBytes) : std::string();
 }
 
 void load(AbstractScoreManager& manager, const std::string& content, const std::string& extension,
@@ -105,6 +108,7 @@ bool convertFromFile(AbstractScoreManager& manager, const std::string& path) {
 bool convertFromFile(AbstractScoreManager& manager, const std::string& path, ChordView& view) {
   const std::string extension = get_extension(path);
   const std::string content = contentOf(path);
+  if (extension == "json") refuseOversizedContainer(content);
   if (extension == "json" && parse_chords_from_json(content, view)) {
     manager.clearSong();
     return true;

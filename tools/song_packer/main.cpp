@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/base/files.h"
+#include "core/base/limits.h"
 #include "core/io/lily/lily_reader.h"
 #include "tools/song_packer/container.h"
 #include "tools/song_packer/music_loop.h"
@@ -27,8 +28,9 @@ int main(int argc, char** argv) {
     return EXIT_FAILURE;
   }
   try {
-    const std::string text = read_whole_file(words[1]);
+    const std::string text = read_whole_file(words[1], marlo::limits::kMaxNotationFileBytes);
     if (text.empty()) throw std::runtime_error("missing or empty");
+    refuse_larger_file(text, marlo::limits::kMaxNotationFileBytes, "notation text");
     const auto song = marlo::convert_from_lily(text, words[2], 0);
     const std::string asset = isSheet ? containerOf(*song) : musicLoopOf(song, words[4]);
     return save_whole_file(words[3], asset) ? EXIT_SUCCESS : EXIT_FAILURE;

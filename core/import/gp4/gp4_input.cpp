@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/base/files.h"
 #include "core/base/limits.h"
 #include "core/base/log.h"
 #include "core/base/log_repeats.h"
@@ -50,8 +51,10 @@ enum SecondEffectFlag : uint8_t { kTremoloPicking = 0x04, kSlide = 0x08, kHarmon
 
 void Gp4Input::load_from_content(const std::string& content) {
   const LogRepeats repeats;
+  refuse_larger_file(content, limits::kMaxGp4Bytes, "Guitar Pro");
   init_content(content);
   model = {};
+  elements_ = 0;
   readVersion();
   readInfo();
   readLyrics();
@@ -95,6 +98,9 @@ void Gp4Input::readBody() {
   MARLO_INFO("numberOfTracks : " + std::to_string(trackCount));
   if (std::cmp_greater(measureCount, limits::kMaxBars)) fail("too many measures");
   if (std::cmp_greater(trackCount, limits::kMaxImportedTracks)) fail("too many tracks");
+  // Each track ends each measure with a bar.
+  if (measureCount > 0 && trackCount > 0)
+    count(static_cast<uint64_t>(measureCount) * static_cast<uint64_t>(trackCount));
 
   for (int measure = 0; measure < measureCount; ++measure)
     model.measures.emplace_back(readMeasure()).number = measure;
@@ -140,7 +146,9 @@ GPTrack Gp4Input::readTrack() {
 
 GPMeasureTrackPair Gp4Input::readMeasureTrackPair() {
   GPMeasureTrackPair pair;
-  for (int count = readInt(); count > 0; --count) pair.beats.push_back(readBeat());
+  const int beats = readInt();
+  if (beats > 0) count(beats);
+  for (int beat = 0; beat < beats; ++beat) pair.beats.push_back(readBeat());
   return pair;
 }
 
@@ -163,7 +171,10 @@ GPBeat Gp4Input::readBeat() {
   const uint8_t strings = readFlags();
   if (strings & kSeventhString) fail("note on a seventh string");
   for (int string = GPNote::kFirstString; string >= 1; --string) {
-    if (strings & (1 << string)) beat.notes.emplace_back(readNote()).string = string;
+    if (strings & (1 << string)) {
+      count(1);
+      beat.notes.emplace_back(readNote()).string = string;
+    }
   }
   return beat;
 }
@@ -194,6 +205,11 @@ void Gp4Input::readNoteEffects() {
   if (second & kSlide) skip(1);
   if (second & kHarmonic) skip(1);
   if (second & kTrill) skip(2);
+}
+
+void Gp4Input::count(uint64_t elements) {
+  if (elements > limits::kMaxGpElements - elements_) fail("too many beats, notes and bars");
+  elements_ += static_cast<size_t>(elements);
 }
 
 }  // namespace marlo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -9,7 +11,8 @@
 namespace marlo {
 
 /// Reads a Guitar Pro 4 file. Markers, chord diagrams, beat effects, mix changes, bends, grace notes and
-/// tremolo picking are not supported: like a faulty file, they end the load with MarloException.
+/// tremolo picking are not supported: like a faulty file, they end the load with MarloException. So do a
+/// content longer than a file may be, and more beats, notes and bars than a song may have.
 class Gp4Input : public GpInputBase {
  public:
   void load_from_content(const std::string& content);
@@ -28,6 +31,10 @@ class Gp4Input : public GpInputBase {
   GPBeat readBeat();
   GPNote readNote();
   void readNoteEffects();
+  /// Counts elements of the song before they are read.
+  void count(uint64_t elements);
+
+  size_t elements_ = 0;
 };
 
 }  // namespace marlo

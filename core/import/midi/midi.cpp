@@ -5,6 +5,7 @@
 
 #include "core/base/error.h"
 #include "core/base/files.h"
+#include "core/base/limits.h"
 
 using marlo::ByteReader;
 
@@ -88,16 +89,18 @@ void TrackEvent::load_meta_text_field(ByteReader& in) {
   text = in.take(static_cast<size_t>(length));
 }
 
-Track::Track(std::string_view chunk) {
+Track::Track(std::string_view chunk, marlo::Allowance& eventAllowance) {
   ByteReader in(chunk, kCutShort);
   for (uint8_t runningStatus = 0; !in.atEnd();) {
+    eventAllowance.spend(1);
     highestChannel = std::max(highestChannel, events.emplace_back(in, runningStatus).channel);
   }
 }
 
-Midi::Midi(const char* path) { load_from_content(read_whole_file(path)); }
+Midi::Midi(const char* path) { load_from_content(read_whole_file(path, marlo::limits::kMaxMidiBytes)); }
 
 void Midi::load_from_content(const std::string& content) {
+  refuse_larger_file(content, marlo::limits::kMaxMidiBytes, "MIDI");
   const size_t start = content.find("MThd");
   if (start == std::string::npos)
     raise_exception("Invalid header file (MThd not present), is it a midi file?");
@@ -111,8 +114,9 @@ void Midi::load_from_content(const std::string& content) {
   if (file.division == 0) raise_exception("The MIDI file has a division of 0");
   if (file.division > INT16_MAX) raise_exception("The MIDI file is timed in time code, not in beats");
 
+  marlo::Allowance events(marlo::limits::kMaxMidiEvents, "MIDI events");
   while (std::ssize(file.tracks) < trackCount && in.remaining() >= kChunkHeaderSize) {
-    if (const Chunk chunk = readChunk(in); chunk.name == "MTrk") file.tracks.emplace_back(chunk.data);
+    if (const Chunk chunk = readChunk(in); chunk.name == "MTrk") file.tracks.emplace_back(chunk.data, events);
   }
   *this = std::move(file);
 }

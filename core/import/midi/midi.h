@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/allowance.h"
 #include "core/base/byte_reader.h"
 
 // A Standard MIDI File as tracks of decoded events. What cannot be read raises MarloException.
@@ -45,8 +46,8 @@ struct TrackEvent {
 };
 
 struct Track {
-  /// Reads the data of one track chunk.
-  explicit Track(std::string_view chunk);
+  /// Reads the data of one track chunk. Each event is spent from `eventAllowance`, that of the whole file.
+  Track(std::string_view chunk, marlo::Allowance& eventAllowance);
 
   uint8_t highestChannel = 0;
   std::vector<TrackEvent> events;
@@ -54,8 +55,10 @@ struct Track {
 
 struct Midi {
   Midi() = default;
+  /// Reads no more of a file than it may hold.
   explicit Midi(const char* path);
 
+  /// A content longer than a MIDI file may be, or with too many events, raises MarloException.
   void load_from_content(const std::string& content);
 
   uint16_t format = 0;

@@ -39,4 +39,6 @@ std::vector<std::string> split_lines(std::string_view text) {
   return lines;
 }
 
-std::string read_metadata_file(const std::string& path) { return read_whole_file(path); }
+std::string read_metadata_file(const std::string& path) {
+  return read_whole_file(path, marlo::limits::kMaxXmlBytes);
+}

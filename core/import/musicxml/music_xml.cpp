@@ -19,9 +19,7 @@ MusicXML::~MusicXML() = default;
 
 void MusicXML::load_from_content(const std::string& content) try {
   const LogRepeats repeats;
-  if (content.size() > limits::kMaxXmlBytes) {
-    raise_exception("The MusicXML file is larger than " + std::to_string(limits::kMaxXmlBytes >> 20) + " MB");
-  }
+  refuse_larger_file(content, limits::kMaxXmlBytes, "MusicXML");
   pugi::xml_document document;
   if (!parseDocument(content, document)) {
     MARLO_WARNING("Error while parsing xml file");

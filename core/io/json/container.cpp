@@ -8,6 +8,7 @@
 #include "core/base/log.h"
 #include "core/base/log_repeats.h"
 #include "core/base/numbers.h"
+#include "core/io/json/container_size.h"
 #include "core/io/payload.h"
 #include "core/view/manager/abstract_score_manager.h"
 
@@ -37,6 +38,7 @@ void convert_from_json(AbstractScoreManager& manager, const std::string& content
     MARLO_WARNING("data empty");
     return;
   }
+  refuseOversizedContainer(content);
   const json container = json::parse(content, nullptr, /*allow_exceptions=*/false);
   raise_exception("The score container is not a JSON object", !container.is_object());
   const auto tracks = container.find("tracks");

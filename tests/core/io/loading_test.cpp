@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
 #include "core/base/base64.h"
 #include "core/base/bzip2.h"
 #include "core/base/files.h"
+#include "core/base/limits.h"
 #include "core/chords/chord_view.h"
 #include "core/dump/dump.h"
 #include "core/elements/note.h"
@@ -38,6 +43,17 @@ std::string track(const std::string& id, const std::string& payload, const std::
 }
 
 std::string container(const std::string& tracks) { return R"({"tracks": [)" + tracks + "]}"; }
+
+/// What this process has read from files so far.
+uint64_t bytesRead() {
+  std::ifstream counts("/proc/self/io");
+  std::string name;
+  for (uint64_t value = 0; counts >> name >> value;) {
+    if (name == "rchar:") return value;
+  }
+  ADD_FAILURE() << "the system does not count the bytes read";
+  return 0;
+}
 
 class Loading : public testing::Test {
  protected:
@@ -140,6 +156,78 @@ TEST_F(Loading, AFileIsReadByItsExtension) {
   EXPECT_TRUE(convertFromFile(manager, folder / "sheet.json", view));
   EXPECT_FALSE(manager.scores);
   EXPECT_FALSE(manager.scoreView);
+}
+
+TEST_F(Loading, AFileAboveTheLimitOfItsFormatIsRefusedAfterReadingLittleMore) {
+  struct Format {
+    std::string extension;
+    /// A file that loads, and still loads when it is padded up to the limit; none where padding is not
+    /// allowed.
+    std::string loads;
+    char padding;
+    size_t limit;
+    std::string refusal;
+  };
+  const std::string midi = std::string("MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\0\7\0\x90\x3c\x40\x60\x3c\0", 29);
+  const std::string xml =
+      R"(<score-partwise><part-list><score-part id="P1"/></part-list><part id="P1"><measure>)"
+      R"(<attributes><divisions>1</divisions></attributes><note><pitch><step>C</step><octave>4</octave></pitch>)"
+      R"(<duration>1</duration></note></measure></part></score-partwise>)";
+  const Format formats[] = {
+      {"ly", "c d", ' ', limits::kMaxNotationFileBytes, "The notation text file is larger than 12 MB"},
+      {"json", container(track("a", "c d")), ' ', limits::kMaxContainerBytes,
+       "The score container file is larger than 16 MB"},
+      {"mid", midi, '\0', limits::kMaxMidiBytes, "The MIDI file is larger than 16 MB"},
+      {"midi", midi, '\0', limits::kMaxMidiBytes, "The MIDI file is larger than 16 MB"},
+      {"xml", xml, ' ', limits::kMaxXmlBytes, "The MusicXML file is larger than 32 MB"},
+      {"gp4", "", '\0', limits::kMaxGp4Bytes, "The Guitar Pro file is larger than 16 MB"},
+  };
+  const TempFolder folder;
+  convertFromString(manager, "e f", "ly");
+  for (const Format& format : formats) {
+    SCOPED_TRACE(format.extension);
+    const std::string path = folder / ("song." + format.extension);
+    save_whole_file(path, format.loads + std::string(format.limit - format.loads.size(), format.padding));
+    if (!format.loads.empty()) {
+      const auto before = manager.scores;
+      convertFromFile(manager, path);
+      EXPECT_NE(manager.scores, before);
+      EXPECT_GT(manager.scores->parts.at(0)->getMinMaxNote().first, 0U);
+    }
+
+    // The file holds no disk blocks beyond its beginning, and is read only a byte beyond the limit; the
+    // count also has what reading it took.
+    std::filesystem::resize_file(path, std::uintmax_t{8} << 30);
+    const auto song = manager.scores;
+    const uint64_t readBefore = bytesRead();
+    const LogCapture log;
+    const std::string error = errorOf([&] { convertFromFile(manager, path); });
+    // The MusicXML reader logs what stops it.
+    EXPECT_THAT(format.extension == "xml" ? log.warnings().at(0) : error, EndsWith(format.refusal));
+    EXPECT_LE(bytesRead() - readBefore, format.limit + 1 + 4096);
+    EXPECT_EQ(manager.scores.get(), song.get());
+  }
+}
+
+TEST_F(Loading, AContainerIsRefusedBeforeItsValuesAreBuilt) {
+  constexpr size_t kMost = limits::kMaxContainerValues;
+  // The object, its two names and its two arrays are values too.
+  const auto withValues = [](size_t count) {
+    return R"({"tracks": [], "zeros": [)" + repeated("0,", count - 6) + "0]}";
+  };
+  convertFromString(manager, withValues(kMost), "json");
+  const auto song = manager.scores;
+  ASSERT_TRUE(song);
+  const std::string tooMany = "The score container has more than 1000000 values";
+  EXPECT_EQ(errorOf([&] { convertFromString(manager, withValues(kMost + 1), "json"); }), tooMany);
+  // Each array left open would hold the next.
+  EXPECT_EQ(errorOf([&] { convertFromString(manager, repeated("[", kMost + 1), "json"); }), tooMany);
+
+  const TempFolder folder;
+  save_whole_file(folder / "sheet.json", R"({"chords": "Am", "more": [)" + repeated("0,", kMost) + "0]}");
+  ChordView view;
+  EXPECT_EQ(errorOf([&] { convertFromFile(manager, folder / "sheet.json", view); }), tooMany);
+  EXPECT_EQ(manager.scores.get(), song.get());
 }
 
 TEST_F(Loading, AFileFindsTheFilesItIncludesBesideIt) {

@@ -16,7 +16,10 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 std::string bytes(std::initializer_list<int> values) { return {values.begin(), values.end()}; }
-std::string integer(size_t value) { return bytes({static_cast<int>(value), 0, 0, 0}); }
+std::string integer(size_t value) {
+  const auto byte = [&](int shift) { return static_cast<int>(value >> shift & 0xff); };
+  return bytes({byte(0), byte(8), byte(16), byte(24)});
+}
 
 std::string field(std::string text, size_t size) {
   const auto length = static_cast<char>(text.size());
@@ -160,6 +163,29 @@ TEST(Gp4Import, EndsTheLoadAtWhatItCannotRead) {
     EXPECT_THAT(log.warnings().back(), testing::EndsWith(fault.second));
   }
   EXPECT_EQ(manager.scores, before);
+}
+
+TEST(Gp4Import, CountsTheBeatsNotesAndBarsBeforeReadingThem) {
+  const test::LogCapture log;
+  constexpr size_t kMost = limits::kMaxGpElements;
+  const std::string tooMany = "too many beats, notes and bars";
+  const auto measures = [](size_t count) { return std::vector<std::string>(count, bytes({0})); };
+  const auto beats = [](size_t count, const std::string& first) {
+    return File{.pairs = integer(count) + first};
+  };
+  // Each file is cut short after what it holds, so that only a count can refuse it before its end does.
+  const std::pair<File, std::string> cases[] = {
+      {File{.measures = measures(600), .tracks = 1000, .pairs = ""}, "index"},
+      {File{.measures = measures(601), .tracks = 1000, .pairs = ""}, tooMany},
+      {beats(kMost - 1, bytes({0, 0, 0})), "index"},
+      {beats(kMost - 1, kThirdFret), tooMany},
+      {beats(kMost, ""), tooMany},
+  };
+  for (const auto& [file, message] : cases) {
+    Gp4Input reader;
+    EXPECT_THAT([&] { reader.load_from_content(file.content()); },
+                testing::ThrowsMessage<MarloException>(testing::StrEq(message)));
+  }
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <cstdint>
+#include <filesystem>
+
 #include "core/base/error.h"
+#include "core/base/files.h"
+#include "core/base/limits.h"
 #include "core/elements/chord.h"
 #include "core/elements/key_change.h"
 #include "core/elements/key_signature_change.h"
@@ -11,6 +16,8 @@
 #include "core/score/scores.h"
 #include "core/score/staff.h"
 #include "core/view/manager/abstract_score_manager.h"
+#include "tests/support/repeated.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -140,6 +147,33 @@ TEST(MidiFile, ReadsTheTracksThatTheHeaderPromisesAndTheFileHolds) {
     midi.load_from_content(header(1, promised) + tracks);
     EXPECT_EQ(midi.tracks.size(), read) << promised;
   }
+}
+
+TEST(MidiFile, ReadsNoMoreEventsThanTheLimitInAllTracks) {
+  // Program changes under running status, of two bytes each.
+  const auto changes = [](size_t count) {
+    return bytes({0, 0xc0, 5}) + test::repeated(bytes({0, 5}), count - 1);
+  };
+  const size_t half = limits::kMaxMidiEvents / 2;
+  Midi midi;
+  midi.load_from_content(file(1, {changes(half), changes(half)}));
+  EXPECT_EQ(midi.tracks.at(0).events.size() + midi.tracks.at(1).events.size(), limits::kMaxMidiEvents);
+  EXPECT_THAT(
+      [&] {
+        midi.load_from_content(file(1, {changes(half), changes(half + 1)}));
+      },
+      testing::ThrowsMessage<MarloException>(HasSubstr("more than 2000000 MIDI events")));
+}
+
+TEST(MidiFile, IsReadFromItsPathOnlyFarEnoughToBeRefused) {
+  const test::TempFolder folder;
+  const std::string path = folder / "song.mid";
+  save_whole_file(path, file(0, {quarter(60)}));
+  EXPECT_EQ(Midi(path.c_str()).tracks.size(), 1U);
+  // Were it read whole, it would not fit the memory.
+  std::filesystem::resize_file(path, std::uintmax_t{64} << 30);
+  EXPECT_THAT([&] { Midi{path.c_str()}; },
+              testing::ThrowsMessage<MarloException>(testing::StrEq("The MIDI file is larger than 16 MB")));
 }
 
 TEST_F(MidiImport, StopsAfterTenMinutes) {
