@@ -7,6 +7,7 @@
 #include "core/base/error.h"
 #include "core/base/files.h"
 #include "core/base/limits.h"
+#include "core/base/log.h"
 #include "core/base/text.h"
 
 namespace marlo {
@@ -36,13 +37,12 @@ std::optional<fs::path> resolved(const fs::path& path) {
 
 /// The folder where it resolves inside the folder that it is named from: the working folder, or the folder
 /// above it for a name that begins with "..". A link there may lead anywhere on the machine.
-std::optional<fs::path> searchFolder(const std::string& name,
-                                     const std::function<void(const std::string&)>& warn) {
+std::optional<fs::path> searchFolder(const std::string& name) {
   std::optional<fs::path> folder = resolved(name);
   if (!folder) return std::nullopt;
   const std::optional<fs::path> base = resolved(name.starts_with("../") ? ".." : ".");
   if (base && liesWithin(*base, *folder)) return folder;
-  warn("INCLUDE FOLDER LEADS OUTSIDE THE FOLDER IT IS NAMED FROM:<" + name + ">");
+  MARLO_WARNING("INCLUDE FOLDER LEADS OUTSIDE THE FOLDER IT IS NAMED FROM:<" + name + ">");
   return std::nullopt;
 }
 
@@ -55,20 +55,18 @@ std::optional<fs::path> resolvedInside(const fs::path& folder, const std::string
 }
 
 /// The folder beside the file as it is named, when that stays inside the folder the file was found in.
-std::string folderBeside(const fs::path& folder, const std::string& file,
-                         const std::function<void(const std::string&)>& warn) {
+std::string folderBeside(const fs::path& folder, const std::string& file) {
   const std::optional<fs::path> beside = resolved(folder / fs::path(file).parent_path());
   if (beside && liesWithin(folder, *beside)) return beside->string();
-  warn("INCLUDE FOLDER LEADS OUTSIDE THE FOLDER IT IS NAMED FROM:<" + (folder / file).parent_path().string() +
-       ">");
+  MARLO_WARNING("INCLUDE FOLDER LEADS OUTSIDE THE FOLDER IT IS NAMED FROM:<" +
+                (folder / file).parent_path().string() + ">");
   return {};
 }
 
 }  // namespace
 
 std::optional<IncludedFile> read_included_file(const std::string& file, const std::string& besideFolder,
-                                               const std::string& firstFolder,
-                                               const std::function<void(const std::string&)>& warn) {
+                                               const std::string& firstFolder) {
   if (!staysInsideItsFolder(file)) return std::nullopt;
   const auto readFrom = [&](const fs::path& folder) -> std::optional<IncludedFile> {
     const std::optional<fs::path> path = resolvedInside(folder, file);
@@ -79,7 +77,7 @@ std::optional<IncludedFile> read_included_file(const std::string& file, const st
                       std::to_string(limits::kMaxTextBytes >> 20) + " MB");
     }
     if (text.empty()) return std::nullopt;
-    return IncludedFile{std::move(text), folderBeside(folder, file, warn)};
+    return IncludedFile{std::move(text), folderBeside(folder, file)};
   };
 
   if (!besideFolder.empty()) {
@@ -93,7 +91,7 @@ std::optional<IncludedFile> read_included_file(const std::string& file, const st
   for (const std::string& name :
        {include_folder, include_folder + "/include", "../" + include_folder + "/include",
         "../" + include_folder, include_folder + "/whole"}) {
-    if (const std::optional<fs::path> folder = searchFolder(name, warn)) {
+    if (const std::optional<fs::path> folder = searchFolder(name)) {
       if (std::optional<IncludedFile> found = readFrom(*folder)) return found;
     }
   }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,10 +15,9 @@ struct IncludedFile {
 /// then in `firstFolder` (unless that is empty), then in the standard search folders. None when no folder
 /// has it, or when it is empty. A song may come from anywhere, so a name that is absolute or climbs out of
 /// its folder, or that leads out of it through a symbolic link, is never opened; nor is a standard folder
-/// that leads out of the folder it is named from, which is reported through `warn`. A file longer than the
+/// that leads out of the folder it is named from, which is logged. A file longer than the
 /// text of a song may be raises MarloException after only that much is read.
 std::optional<IncludedFile> read_included_file(const std::string& file, const std::string& besideFolder,
-                                               const std::string& firstFolder,
-                                               const std::function<void(const std::string&)>& warn);
+                                               const std::string& firstFolder);
 
 }  // namespace marlo

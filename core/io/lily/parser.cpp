@@ -161,7 +161,7 @@ bool Parser::context() {
   in_.eat_blank();
   if (in_.equal_eat('=')) in_.eat_argument();
   const std::optional<ContextKind> kind = kindOfContext(type);
-  if (!kind) warn("Unknown new symbol:<" + type + ">");
+  if (!kind) MARLO_WARNING("Unknown new symbol:<" + type + ">");
   if (kind == ContextKind::Staff) out_.create_staff();
   if (kind == ContextKind::Voice) out_.create_voice();
   context_options();
@@ -207,8 +207,6 @@ void Parser::context_switch() {
   current_chord_ = nullptr;
   slide_next_ = dead_note_.next = harmonic_.next = false;
 }
-
-void Parser::warn(const std::string& message) { MARLO_WARNING(message); }
 
 int Parser::integer() {
   in_.eat_blank();

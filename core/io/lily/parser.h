@@ -70,7 +70,6 @@ class Parser {
   void context_options();
   void skip_context_content();
   void context_switch();
-  void warn(const std::string& message);
   /// After blanks. The two raise `missing` when the text has something else.
   int integer();
   int required_integer(const std::string& missing);

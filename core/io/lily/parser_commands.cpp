@@ -2,6 +2,7 @@
 #include <unordered_map>
 
 #include "core/base/error.h"
+#include "core/base/log.h"
 #include "core/base/text.h"
 #include "core/elements/key_change.h"
 #include "core/io/lily/parser.h"
@@ -211,7 +212,7 @@ bool Parser::command_word(bool after_note) {
   if (const Vocabulary::Action* action = vocabulary.find(word)) {
     (*action)(*this, {word, after_note});
   } else {
-    warn("Lily parser: Unknown command:" + word);
+    MARLO_WARNING("Lily parser: Unknown command:" + word);
   }
   return true;
 }

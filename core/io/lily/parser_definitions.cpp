@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/base/log.h"
 #include "core/io/lily/include_files.h"
 #include "core/io/lily/parser.h"
 #include "core/io/lily/scoped_value.h"
@@ -66,15 +67,14 @@ void Parser::include() {
   budget_.includes.spend(1);
   // An include inside an included file is looked for beside that file first.
   const std::string& from = in_.text().originOf(in_.cursor() - 1);
-  std::optional<IncludedFile> found =
-      read_included_file(file, from, name_, [this](const std::string& message) { warn(message); });
+  std::optional<IncludedFile> found = read_included_file(file, from, name_);
   if (found) {
     in_.text().insert(in_.cursor(), std::move(found->text), std::move(found->folder));
   } else if (const std::optional<LANGUAGE> language = language_of_file(file)) {
     // LilyPond's own file that does nothing but choose the pitch names.
     language_ = *language;
   } else if (file != "this-should-fail.ly") {
-    warn("FAILED TO LOAD INCLUDE FROM LILY:<" + file + ">");
+    MARLO_WARNING("FAILED TO LOAD INCLUDE FROM LILY:<" + file + ">");
   }
 }
 

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "core/base/error.h"
+#include "core/base/log.h"
 #include "core/elements/pitches.h"
 #include "core/elements/rest.h"
 #include "core/io/lily/parser.h"
@@ -168,7 +169,7 @@ std::unique_ptr<Chord> Parser::chord_notes() {
   }
   if (!in_.equal_eat('>')) {
     const size_t from = in_.cursor() - std::min(in_.cursor(), kExcerptBytes / 2);
-    warn("Error while parsing chord:0 " + in_.text().slice(from, kExcerptBytes));
+    MARLO_WARNING("Error while parsing chord:0 " + in_.text().slice(from, kExcerptBytes));
   }
   beat_duration();
   return chord && !chord->getNotes().empty() ? std::move(chord) : nullptr;

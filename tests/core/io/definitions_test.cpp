@@ -141,7 +141,8 @@ TEST(LilyLimits, HostileTextsEndAtANamedLimit) {
 }
 
 TEST(LilyLimits, AFloodOfWarningsIsCutShortToAFewAndTheirCount) {
-  const std::string text = repeated(R"(\foo )", 2000) + "c";
+  // A warning of another kind after the flood is still written.
+  const std::string text = repeated(R"(\foo )", 2000) + R"(\new Nothing { c })";
   const std::vector<std::function<void()>> readings = {
       [&] { EXPECT_EQ(notesOf(text), "48@0"); },
       [&] {
@@ -154,8 +155,9 @@ TEST(LilyLimits, AFloodOfWarningsIsCutShortToAFewAndTheirCount) {
     const LogCapture log;
     read();
     const std::vector<std::string> warnings = log.warnings();
-    ASSERT_EQ(warnings.size(), limits::kMaxLinesPerLogStatement + 1);
+    ASSERT_EQ(warnings.size(), limits::kMaxLinesPerLogStatement + 2);
     EXPECT_THAT(warnings.front(), EndsWith("Unknown command:foo"));
+    EXPECT_THAT(warnings[limits::kMaxLinesPerLogStatement], EndsWith("Unknown new symbol:<Nothing>"));
     EXPECT_THAT(warnings.back(), EndsWith(" left out 1990 more lines from here"));
   }
 }
