@@ -15,11 +15,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool staysInsideItsFolder(const std::string& file) {
-  // The system would cut the name at a zero byte, and so open another file than the one checked here.
-  if (file.empty() || file.front() == '/' || file.find('\0') != std::string::npos) return false;
+/// Not absolute, and free of zero bytes: the system would cut the name there, and so open another file than
+/// the one checked here.
+bool isRelativeName(const std::string& file) {
+  return !file.empty() && file.front() != '/' && file.find('\0') == std::string::npos;
+}
+
+bool climbs(const std::string& file) {
   const std::vector<std::string> steps = split(file, '/');
-  return std::find(steps.begin(), steps.end(), "..") == steps.end();
+  return std::find(steps.begin(), steps.end(), "..") != steps.end();
 }
 
 /// Whether `inner` is `outer` or lies inside it; both resolved.
@@ -46,18 +50,19 @@ std::optional<fs::path> searchFolder(const std::string& name) {
   return std::nullopt;
 }
 
-/// The file with every link resolved, when it exists and still lies inside the folder: a link in the
-/// folder may name any file of the machine.
-std::optional<fs::path> resolvedInside(const fs::path& folder, const std::string& file) {
+/// The file named from `folder` with every link resolved, when it exists and still lies inside `root`: a
+/// link in the folder may name any file of the machine.
+std::optional<fs::path> resolvedInside(const fs::path& root, const fs::path& folder,
+                                       const std::string& file) {
   std::optional<fs::path> path = resolved(folder / file);
-  if (!path || !liesWithin(folder, *path) || *path == folder) return std::nullopt;
+  if (!path || !liesWithin(root, *path) || *path == root) return std::nullopt;
   return path;
 }
 
-/// The folder beside the file as it is named, when that stays inside the folder the file was found in.
-std::string folderBeside(const fs::path& folder, const std::string& file) {
+/// The folder beside the file as it is named, when that stays inside `root`.
+std::string folderBeside(const fs::path& root, const fs::path& folder, const std::string& file) {
   const std::optional<fs::path> beside = resolved(folder / fs::path(file).parent_path());
-  if (beside && liesWithin(folder, *beside)) return beside->string();
+  if (beside && liesWithin(root, *beside)) return beside->string();
   MARLO_WARNING("INCLUDE FOLDER LEADS OUTSIDE THE FOLDER IT IS NAMED FROM:<" +
                 (folder / file).parent_path().string() + ">");
   return {};
@@ -67,9 +72,12 @@ std::string folderBeside(const fs::path& folder, const std::string& file) {
 
 std::optional<IncludedFile> read_included_file(const std::string& file, const std::string& besideFolder,
                                                const std::string& firstFolder) {
-  if (!staysInsideItsFolder(file)) return std::nullopt;
-  const auto readFrom = [&](const fs::path& folder) -> std::optional<IncludedFile> {
-    const std::optional<fs::path> path = resolvedInside(folder, file);
+  if (!isRelativeName(file)) return std::nullopt;
+  // Only a name beside an included file may climb, and only as far as the song's own folder.
+  const bool climbing = climbs(file);
+  const std::optional<fs::path> first = firstFolder.empty() ? std::nullopt : resolved(firstFolder);
+  const auto readFrom = [&](const fs::path& root, const fs::path& folder) -> std::optional<IncludedFile> {
+    const std::optional<fs::path> path = resolvedInside(root, folder, file);
     if (!path) return std::nullopt;
     std::string text = read_whole_file(path->string(), limits::kMaxTextBytes);
     if (text.size() > limits::kMaxTextBytes) {
@@ -77,22 +85,26 @@ std::optional<IncludedFile> read_included_file(const std::string& file, const st
                       std::to_string(limits::kMaxTextBytes >> 20) + " MB");
     }
     if (text.empty()) return std::nullopt;
-    return IncludedFile{std::move(text), folderBeside(folder, file)};
+    return IncludedFile{std::move(text), folderBeside(root, folder, file)};
   };
 
-  if (!besideFolder.empty()) {
-    if (std::optional<IncludedFile> found = readFrom(besideFolder)) return found;
+  if (!besideFolder.empty() && (!climbing || first)) {
+    if (std::optional<IncludedFile> found =
+            readFrom(climbing ? *first : fs::path(besideFolder), besideFolder)) {
+      return found;
+    }
   }
+  if (climbing) return std::nullopt;
   // The caller's choice, taken as it is.
-  if (const std::optional<fs::path> first = firstFolder.empty() ? std::nullopt : resolved(firstFolder)) {
-    if (std::optional<IncludedFile> found = readFrom(*first)) return found;
+  if (first) {
+    if (std::optional<IncludedFile> found = readFrom(*first, *first)) return found;
   }
   const std::string include_folder = "tests/tests_lily/";
   for (const std::string& name :
        {include_folder, include_folder + "/include", "../" + include_folder + "/include",
         "../" + include_folder, include_folder + "/whole"}) {
     if (const std::optional<fs::path> folder = searchFolder(name)) {
-      if (std::optional<IncludedFile> found = readFrom(*folder)) return found;
+      if (std::optional<IncludedFile> found = readFrom(*folder, *folder)) return found;
     }
   }
   return std::nullopt;

@@ -53,6 +53,8 @@ TEST(LilyIncludes, AnIncludedFileFindsItsOwnIncludesBesideItFirst) {
   save_whole_file(song + "/sub/tune.ily", R"(tune = { \include "b.ily" })");
   save_whole_file(song + "/sub/twice.ily",
                   R"(twice = #(define-music-function (x) (y?) #{ \include "b.ily" #}))");
+  save_whole_file(song + "/sub/up.ily", R"(\include "../b.ily")");
+  save_whole_file(song + "/sub/deep/up.ily", R"(\include "../d.ily" \include "../../d.ily")");
   fs::create_directory_symlink(song + "/sub", song + "/same");
 
   const std::vector<Case> cases = {
@@ -67,6 +69,9 @@ TEST(LilyIncludes, AnIncludedFileFindsItsOwnIncludesBesideItFirst) {
       {R"(\include "sub/tune.ily" \tune \tune)", "62@0 62@1"},
       {R"(\include "sub/twice.ily" \twice z \twice z)", "62@0 62@1"},
       {R"(\include "same/a.ily")", "60@0 62@1"},
+      // Beside an included file a name may climb, as far as the song's folder.
+      {R"(\include "sub/up.ily")", "64@0"},
+      {R"(\include "sub/deep/up.ily")", "67@0 69@1"},
   };
   for (const auto& [text, notes] : cases) EXPECT_EQ(notesOf(text, song), notes) << text;
 }
@@ -79,6 +84,7 @@ TEST(LilyIncludes, AnIncludedFileOpensNothingOutsideTheFolderItWasFoundIn) {
   save_whole_file(song + "/b.ily", "e'4");
   save_whole_file(song + "/sub/a.ily", R"(c'4 \include "b.ily")");
   save_whole_file(song + "/sub/secret.ily", R"(\include "secret.ly" c'4)");
+  save_whole_file(song + "/sub/climb.ily", R"(\include "../../secret.ly" \include "../b.ily")");
   save_whole_file(folder / "secret.ly", "f'4");
   fs::create_symlink(folder / "secret.ly", song + "/sub/secret.ly");
   // A folder that leads out of the song, holding a link back to a file inside it: that file is read, but
@@ -91,6 +97,12 @@ TEST(LilyIncludes, AnIncludedFileOpensNothingOutsideTheFolderItWasFoundIn) {
     const LogCapture log;
     EXPECT_EQ(notesOf(R"(\include "sub/secret.ily")", song), "60@0");
     EXPECT_THAT(log.warnings(), ElementsAre(EndsWith("FAILED TO LOAD INCLUDE FROM LILY:<secret.ly>")));
+  }
+  {
+    const LogCapture log;
+    EXPECT_EQ(notesOf(R"(\include "sub/climb.ily" \include "../secret.ly")", song), "64@0");
+    EXPECT_THAT(log.warnings(), ElementsAre(EndsWith("FAILED TO LOAD INCLUDE FROM LILY:<../../secret.ly>"),
+                                            EndsWith("FAILED TO LOAD INCLUDE FROM LILY:<../secret.ly>")));
   }
   const LogCapture log;
   EXPECT_EQ(notesOf(R"(\include "away/a.ily")", song), "60@0 64@1");
