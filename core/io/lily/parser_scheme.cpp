@@ -82,6 +82,8 @@ void Parser::make_duration(std::string_view numbers) {
   if (log < 0 || log > kShortestLog || dots < 0 || !is_note_value(1 << log, dots))
     raise_exception("Weird duration");
   NoteDuration value(static_cast<uint16_t>(1 << log), static_cast<uint8_t>(dots));
+  // A length written as a function is scaled by the tuplets around it, as a written one is.
+  value.setTimes(tuplet_);
   if (denominator != 0 && !scale_written_length(value, numerator, denominator))
     raise_exception("Weird duration");
   current_duration_ = value;

@@ -94,6 +94,9 @@ TEST(LilyNotes, ScaledDurationsScaleAsTuplets) {
       {R"(\scaleDurations 2/3 { c'4 \scaleDurations 1/2 { d'4 } e'4 } f'4)",
        "60@0 62@0.666667 64@1 65@1.66667"},
       {R"(\relative c' { \scaleDurations 3/2 { c4 d } e })", "60@0 62@1.5 64@3"},
+      // A length written as a function is scaled too.
+      {R"(\scaleDurations 2/3 { c'4 d'4 #(ly:make-duration 2 0) } e'4)", "60@0 62@0.666667 64@1.33333"},
+      {R"(\tuplet 3/2 { c'4 d'4 e' #(ly:make-duration 3 0 2/1) } f'4)", "60@0 62@0.666667 64@1.33333 65@2"},
   });
   expectPlayed({
       {R"(\time 2/4 c'4 \scaleDurations 2/3 { d'4 e'4 f'4 } g'2)", "60@0 62@1 64@1.66667 65@2.33333 67@3"},
