@@ -9,6 +9,7 @@
 #include "assets/songs/catalogue_rows.h"
 #include "core/base/files.h"
 #include "core/base/md5.h"
+#include "core/base/names.h"
 
 namespace server {
 namespace {
@@ -29,15 +30,26 @@ bool isSongKey(const std::string& text) {
   });
 }
 
-/// A line break in a name would pass for further rows of everybody's list.
+/// Short, and free of the control characters that break a line.
 bool isOneLine(const std::string& text, size_t maxBytes) {
   return text.size() <= maxBytes && std::none_of(text.begin(), text.end(), [](unsigned char byte) {
            return byte < ' ' || byte == 0x7f;
          });
 }
 
-/// A row without a name would stand in everybody's list for nobody.
-bool isBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+/// What is wrong with a name for everybody's list; empty when nothing is.
+std::string usernameFault(const std::string& name) {
+  if (name.size() > kMaxUsernameBytes) return "username is not one short line";
+  switch (marlo::nameFault(name)) {
+    case marlo::NameFault::None:
+      return {};
+    case marlo::NameFault::ShowsNothing:
+      return "username has no visible character";
+    case marlo::NameFault::BreaksTheLine:
+      return "username is not one short line";
+  }
+  return {};
+}
 
 /// What is wrong with the shape of an upload; empty when nothing is.
 std::string shapeFault(const json& upload) {
@@ -51,9 +63,7 @@ std::string shapeFault(const json& upload) {
   }
   if (!isSongKey(upload["song_id"])) return "song_id is not a song of the game";
   if (!isOneLine(upload["device_id"], kMaxDeviceIdBytes)) return "device_id is not one short line";
-  if (!isOneLine(upload["username"], kMaxUsernameBytes)) return "username is not one short line";
-  if (isBlank(upload["username"])) return "username is empty";
-  return {};
+  return usernameFault(upload["username"]);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/base/log.h"
+#include "core/base/names.h"
 #include "game/catalogue/stored_keys.h"
 #include "game/controller/marlo_controller.h"
 #include "game/controller/score_protocol.h"
@@ -8,7 +9,7 @@
 bool MarloController::sendScore(const std::string& songKey, int score) {
   const std::string playerName = engine::settings().getString(stored::kPlayerName);
   // The best stays unsent, and goes up under the first name that the player confirms.
-  if (isBlankName(playerName)) return false;
+  if (!marlo::namesSomebody(playerName)) return false;
   const engine::HttpRequest request = uploadRequest(songKey, score, getDeviceId(), playerName);
   MARLO_INFO(request.body);
   engine::http().enqueue(request, [this, songKey, score](const engine::HttpResponse& response) {

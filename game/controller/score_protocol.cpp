@@ -75,8 +75,6 @@ engine::HttpRequest uploadRequest(const std::string& songKey, int score, const s
   return request;
 }
 
-bool isBlankName(std::string_view name) { return name.find_first_not_of(' ') == std::string_view::npos; }
-
 engine::HttpRequest highScoresRequest(const std::string& songKey, const std::string& deviceId) {
   return scoreServiceRequest("?song_id=" + songKey + "&device_id=" + engine::percentEncoded(deviceId));
 }

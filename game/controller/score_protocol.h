@@ -14,9 +14,6 @@ engine::HttpRequest notationRequest(const std::string& scoreId);
 engine::HttpRequest uploadRequest(const std::string& songKey, int score, const std::string& deviceId,
                                   const std::string& playerName);
 
-/// A name that is empty or only blanks names nobody: no score goes up under it.
-bool isBlankName(std::string_view name);
-
 engine::HttpRequest highScoresRequest(const std::string& songKey, const std::string& deviceId);
 
 inline bool isSuccess(const engine::HttpResponse& response) { return response.status == 200; }

@@ -1,11 +1,11 @@
 #include "game/scenes/final_scene.h"
 
 #include "core/base/log.h"
+#include "core/base/names.h"
 #include "core/base/numbers.h"
 #include "game/catalogue/song_book.h"
 #include "game/catalogue/stored_keys.h"
 #include "game/controller/marlo_controller.h"
-#include "game/controller/score_protocol.h"
 #include "game/scenes/pictures.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/nodes/actions.h"
@@ -96,7 +96,7 @@ void FinalScene::announce(int earnedStars, int walletBefore) {
 
 void FinalScene::menuBouton() {
   const std::string& text = nameBox_->text();
-  if (isBlankName(text) || text == kNamePlaceholder) {
+  if (!marlo::namesSomebody(text) || text == kNamePlaceholder) {
     nameBox_->setFocus(true);
     return;
   }

@@ -179,6 +179,48 @@ TEST_F(Server, RefusesBadUploadsAndChangesNothing) {
   EXPECT_EQ(list("ann"), before);
 }
 
+TEST_F(Server, ListsOnlyNamesThatShowSomethingOnOneLine) {
+  const std::pair<std::string, int> names[] = {
+      {"\u00A0", 400},
+      {"\u3000", 400},
+      {"\u200B", 400},
+      {"\u2060", 400},
+      {"\u3164", 400},
+      {"\uFEFF", 400},
+      {"\u115F\u1160\uFFA0", 400},
+      {"\u2800", 400},
+      {" \u00AD\u200D\uFE0F\U000E0041\U000E007F ", 400},
+      {"Ada\u2028Lovelace", 400},
+      {"Ada\u2029", 400},
+      {"Ada\u0085Lovelace", 400},
+      {"\u009BAda", 400},
+      {"Ada\tLovelace", 400},
+      {"Ada\u00A0Lovelace", 200},
+      {"Ada Lovelace", 200},
+      {"Zoë", 200},
+      {"李雷", 200},
+      {"\u200BAda\u3164", 200},
+  };
+  std::vector<std::string> stored;
+  int device = 0;
+  for (const auto& [name, status] : names) {
+    EXPECT_EQ(upload(signedUpload(std::to_string(++device), name, 100)), status)
+        << testing::PrintToString(name);
+    if (status == 200) stored.push_back(name);
+  }
+  // A name that is not UTF-8 makes no JSON text.
+  for (const std::string name : {"\xFF", "Ada\xE2\x80", "\xC0\x8A", "\\ud800", "Ada\\udc00"}) {
+    std::string body = signedUpload("ann", "@", 100).dump();
+    body.replace(body.find("\"@\""), 3, '"' + name + '"');
+    EXPECT_EQ(post(body), 400) << testing::PrintToString(name);
+  }
+
+  const json rows = list("")["objects"];
+  std::vector<std::string> listed;
+  for (const json& row : rows) listed.push_back(row["username"]);
+  EXPECT_THAT(listed, testing::UnorderedElementsAreArray(stored));
+}
+
 TEST_F(Server, TakesQuotesSqlAndPathsAsPlainText) {
   int score = 0;
   for (const std::string device :

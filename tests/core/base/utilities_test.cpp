@@ -2,6 +2,7 @@
 
 #include "core/base/error.h"
 #include "core/base/log.h"
+#include "core/base/names.h"
 #include "core/base/numbers.h"
 #include "core/base/text.h"
 #include "tests/support/log_capture.h"
@@ -57,6 +58,21 @@ TEST(Text, SplitsEscapesAndWritesNumbers) {
   EXPECT_EQ(marlo::to_string(int8_t{-5}), "-5");
   EXPECT_EQ(marlo::to_string(0.1F), "0.1");
   EXPECT_EQ(marlo::to_string(1234567.0), "1.23457e+06");
+}
+
+// The score server's tests hold the table of names; these are the bytes that it never receives.
+TEST(Names, IllFormedBytesCountAsTheReplacementCharacterThatTheyAreSentAs) {
+  using enum marlo::NameFault;
+  const std::pair<std::string, marlo::NameFault> cases[] = {
+      {"\xE3\x80", None},                              // U+3000 cut short
+      {"\xE0\x80\xA0", None},                          // an overlong space
+      {"\xC0\x8A", None},                              // an overlong line feed
+      {"\x80\xA0", None},                              // continuations alone
+      {"\xE3\x80\x80\xF3\xA0\x80\xA0", ShowsNothing},  // U+3000 and the tag U+E0020, whole
+      {"\xE3\x80\x80\xE2\x80\xA8", BreaksTheLine},     // U+3000 and U+2028, whole
+  };
+  for (const auto& [name, fault] : cases)
+    EXPECT_EQ(marlo::nameFault(name), fault) << testing::PrintToString(name);
 }
 
 }  // namespace

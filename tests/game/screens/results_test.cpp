@@ -1,5 +1,7 @@
 #include <climits>
+#include <nlohmann/json.hpp>
 
+#include "core/base/names.h"
 #include "game/scenes/final_scene.h"
 #include "game/scenes/high_scores_scene.h"
 #include "platform/engine/nodes/edit_box.h"
@@ -90,12 +92,13 @@ TEST_F(Results, WhatAPlayEarnedIsStoredAsSoonAsTheResultsShow) {
   }
 }
 
-/// "upload" or "list" for each request so far; an upload never has an empty or blank name.
+/// "upload" or "list" for each request so far; an upload always has a name that shows.
 std::vector<std::string> requestsOf(test::GameDriver& game) {
   std::vector<std::string> kinds;
   for (const auto& exchange : game.http().sent) {
     const std::string& body = exchange.request.body;
-    EXPECT_THAT(body, Not(testing::ContainsRegex("\"username\": \" *\"")));
+    EXPECT_TRUE(body.empty() ||
+                marlo::namesSomebody(nlohmann::json::parse(body).at("username").get<std::string>()));
     kinds.push_back(body.empty() ? "list" : "upload");
   }
   return kinds;
@@ -120,10 +123,12 @@ TEST_F(ClosedOnTheResults, ItsStarsAreShownAndItsBestWaitsForAName) {
   EXPECT_THAT(game->texts(), IsSupersetOf({"My highscore\n275 (100%)", "x 5"}));
   EXPECT_THAT(requestsOf(*game), ElementsAre("list"));
 
-  // As an older version could have stored it.
-  engine::settings().setString("name", "   ");
-  game->chooseSong(kRockSong);
-  EXPECT_THAT(requestsOf(*game), ElementsAre("list", "list"));
+  // As an older version could have stored them.
+  for (const char* name : {"   ", "\u3164", "\u200B\uFEFF", "Ada\u2028Lovelace"}) {
+    engine::settings().setString("name", name);
+    game->chooseSong(kRockSong);
+  }
+  EXPECT_THAT(requestsOf(*game), ElementsAre("list", "list", "list", "list", "list"));
 }
 
 TEST_F(ClosedOnTheResults, ItsBestGoesUpUnderTheNameConfirmedOnItsNextResults) {
@@ -190,15 +195,23 @@ TEST_F(Results, EscapeLeavesTheNameBoxListening) {
   EXPECT_EQ(engine::settings().getString("name"), "Ada");
 }
 
-TEST_F(Results, ABlankNameIsNoName) {
+TEST_F(Results, ANameThatShowsNothingOrBreaksTheLineIsNoName) {
   game->startSong(kRockSong);
   game->playToTheEnd(0);
-  for (const char* blanks : {" ", "   "}) {
-    game->confirmName(blanks);
-    EXPECT_TRUE(game->isOn<FinalScene>()) << '"' << blanks << '"';
+  engine::EditBox& box = *game->all<engine::EditBox>().at(0);
+  for (const char* name : {" ", "   ", "\u00A0", "\u3000", "\u200B", "\u2060", "\u3164", "\uFEFF",
+                           " \u2800\u115F ", "Ada\u2028Lovelace", "Ada\u2029", "Ada\u0085"}) {
+    box.setText("");
+    game->confirmName(name);
+    ASSERT_TRUE(game->isOn<FinalScene>()) << testing::PrintToString(std::string(name));
   }
   EXPECT_EQ(engine::settings().getString("name"), "");
   EXPECT_THAT(game->http().sent, IsEmpty());
+
+  box.setText("");
+  game->confirmName("Ada\u00A0Lovelace");
+  ASSERT_TRUE(game->isOn<HighScoresScene>());
+  EXPECT_THAT(game->http().sent.at(0).request.body, HasSubstr("\"username\": \"Ada\u00A0Lovelace\""));
 }
 
 TEST_F(Results, TheOnlyWayOnIsWithANameWhichIsOfferedAgain) {
