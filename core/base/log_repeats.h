@@ -7,12 +7,13 @@
 
 namespace marlo {
 
-/// Keeps one load from flooding the log with the same line. While one lives on a thread, each logging
-/// statement (its function and line) writes its first limits::kMaxLinesPerLogStatement lines there and
-/// only counts the rest; when the scope ends, a silenced statement writes one more line that tells how
+/// Keeps one load or one drawing from flooding the log with the same line. While one lives on a thread, each
+/// logging statement (its function and line) writes its first limits::kMaxLinesPerLogStatement lines there
+/// and only counts the rest; when the scope ends, a silenced statement writes one more line that tells how
 /// many were left out. Lines of other threads pass as before. A scope opened inside another one counts
-/// into it, so that a load writes one summary however many readers it goes through.
-/// Lives on the stack of one load, on the thread of that load.
+/// into it, so that a load writes one summary however many readers it goes through, and a drawing one
+/// however many lines it draws.
+/// Lives on the stack of one load or drawing, on its thread.
 class LogRepeats {
  public:
   LogRepeats();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/base/log.h"
+#include "core/base/log_repeats.h"
 #include "core/base/text.h"
 #include "core/chords/all_diagrams.h"
 #include "core/chords/chord_parser.h"
@@ -40,6 +41,7 @@ std::string badByteMessage(std::string_view text, size_t position, size_t lineNu
 }  // namespace
 
 void ChordView::parse_str(std::string_view text) {
+  const marlo::LogRepeats repeats;
   ChordLine line;
   size_t lineNumber = 1;
   for (size_t position = 0; position < text.size(); ++position) {

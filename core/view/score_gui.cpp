@@ -1,6 +1,7 @@
 #include "core/view/score_gui.h"
 
 #include "core/base/log.h"
+#include "core/base/log_repeats.h"
 #include "core/canvas/abstract_canvas.h"
 
 namespace marlo {
@@ -35,11 +36,13 @@ void ScoreGui::debug() {
 }
 
 void ScoreGui::drawLines(const CanvasPtr& main, const CanvasPtr& overlay, const CanvasPtr& marks) {
+  const LogRepeats repeats;
   for (size_t index = 0; index < lines_.size(); ++index) drawLine(index, main, overlay, marks);
 }
 
 void ScoreGui::drawLine(size_t index, const CanvasPtr& main, const CanvasPtr& overlay,
                         const CanvasPtr& marks) {
+  const LogRepeats repeats;
   if (index >= lines_.size()) {
     MARLO_WARNING(std::to_string(index));
     return;

@@ -3,6 +3,7 @@
 
 #include "core/base/limits.h"
 #include "core/base/log.h"
+#include "core/base/log_repeats.h"
 #include "core/elements/key_change.h"
 #include "core/elements/key_signature_change.h"
 #include "core/elements/time_change.h"
@@ -63,6 +64,7 @@ int getWithBetween(uint32_t from, uint32_t to, const ScoreGui& view) {
 }
 
 double ScoreGui::prepareDrawing(const std::shared_ptr<Options>& options) {
+  const LogRepeats repeats;
   clear();
   if (!score || score->getStaffs().empty()) return 0;
   score->init(false, false, false);

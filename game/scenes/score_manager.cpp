@@ -1,6 +1,7 @@
 #include "game/scenes/score_manager.h"
 
 #include "audio/soundfont_driver.h"
+#include "core/base/log_repeats.h"
 #include "core/base/numbers.h"
 #include "core/view/score_gui.h"
 #include "game/canvas/canvas.h"
@@ -26,6 +27,7 @@ ScoreManager::ScoreManager()
 void ScoreManager::drawScore() {
   const std::shared_ptr<ScoreGui> view = getScoreToDraw();
   if (!view) return;
+  const LogRepeats repeats;
   resetStats();
   beforeDraw();
   const int width = options->marginLeft + options->marginRight + options->width;

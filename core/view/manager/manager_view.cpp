@@ -2,6 +2,7 @@
 #include <set>
 #include <utility>
 
+#include "core/base/log_repeats.h"
 #include "core/score/scores.h"
 #include "core/view/manager/abstract_score_manager.h"
 #include "core/view/score_gui.h"
@@ -103,6 +104,7 @@ void AbstractScoreManager::beforeDraw() {
 }
 
 void AbstractScoreManager::drawScore() {
+  const LogRepeats repeats;
   beforeDraw();
   if (scoreView) scoreView->drawLines(nullptr, nullptr, nullptr);
 }

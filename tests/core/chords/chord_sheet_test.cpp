@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
+#include "core/base/limits.h"
 #include "core/chords/chord_sheets.h"
 #include "core/layout/options.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/repeated.h"
 #include "tests/support/svg/svg_canvas.h"
 
 namespace {
@@ -64,6 +68,27 @@ TEST(ChordSheet, OtherCharactersBecomeOneBlank) {
   EXPECT_THAT(log.warnings(),
               ElementsAre(EndsWith("char not good l 1 : '\t'It's  [\t]"),
                           EndsWith("char not good l 2 : cdefg'\t'\"hijk [\t]"), HasSubstr("'\"'")));
+}
+
+TEST(ChordSheet, EachSheetWritesAWarningAFewTimesThenHowManyItLeftOut) {
+  constexpr size_t kLeftOut = 4;
+  const std::string text = test::repeated("la@", marlo::limits::kMaxLinesPerLogStatement + kLeftOut);
+  const std::function<void()> sheets[] = {
+      [&] { parse_chords(text, 0, 0, INSTRUMENT_TYPE::Guitar); },
+      [&] {
+        parse_chords_to_json(nlohmann::json{{"chords", text}}.dump(), 0, 0, INSTRUMENT_TYPE::Piano);
+      },
+  };
+  for (const auto& show : sheets) {
+    const test::LogCapture log;
+    show();
+    const std::vector<std::string> warnings = log.warnings();
+    ASSERT_EQ(warnings.size(), marlo::limits::kMaxLinesPerLogStatement + 1);
+    const std::string& first = warnings.front();
+    EXPECT_THAT(first, EndsWith(" char not good l 1 : la'@'la@la [@]"));
+    EXPECT_EQ(warnings.back(), first.substr(0, first.rfind(" char not good")) + " left out " +
+                                   std::to_string(kLeftOut) + " more lines from here");
+  }
 }
 
 TEST(ChordSheet, ATokenChoosesOrSpellsOutItsDiagram) {

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 
 #include "core/base/files.h"
+#include "core/base/limits.h"
 #include "core/elements/bar.h"
+#include "core/view/manager/abstract_score_manager.h"
 #include "tests/core/view/page.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/repeated.h"
@@ -13,6 +16,7 @@ namespace {
 
 using test::Page;
 using test::repeated;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -73,6 +77,41 @@ TEST(Rendering, NoScaleOrWidthGivesACoordinateThatIsNotANumber) {
         EXPECT_EQ(page.view.getLines().empty(), !(scale > 0));
       }
     }
+  }
+}
+
+TEST(Rendering, EachDrawingWritesAWarningAFewTimesThenHowManyItLeftOut) {
+  constexpr size_t kMost = limits::kMaxLinesPerLogStatement;
+  const test::LogCapture quiet;
+  // So high an octave mark puts every note beyond the most ledger lines that are drawn. A bar on each line.
+  Page page(R"({ \clef "treble^99" )" + repeated("c'16 ", 32) + "}", DisplayMode::StaffOnly, 100);
+  ASSERT_EQ(page.view.getLines().size(), 2u);
+  AbstractScoreManager manager(false);
+  manager.add(page.song);
+  struct Drawing {
+    const char* name;
+    std::function<void()> draw;
+    size_t leftOut;
+  };
+  const Drawing drawings[] = {
+      {"picture", [&] { page.draw(); }, 32 - kMost},
+      {"all lines", [&] { page.view.drawLines(page.canvas, nullptr, nullptr); }, 32 - kMost},
+      {"one line", [&] { page.view.drawLine(1, page.canvas, nullptr, nullptr); }, 16 - kMost},
+      {"manager", [&] { manager.drawScore(); }, 32 - kMost},
+  };
+  // Each drawing counts afresh.
+  for (const auto& [name, draw, leftOut] : drawings) {
+    const test::LogCapture log;
+    draw();
+    std::vector<std::string> warnings = log.warnings();
+    EXPECT_EQ(warnings.size(), kMost + 1) << name;
+    if (warnings.size() < 2) continue;
+    const std::string count = warnings.back();
+    warnings.pop_back();
+    EXPECT_THAT(warnings, testing::Each(EndsWith(" nbrStaffExtender : 50"))) << name;
+    EXPECT_EQ(count, warnings.front().substr(0, warnings.front().rfind(" nbrStaffExtender")) + " left out " +
+                         std::to_string(leftOut) + " more lines from here")
+        << name;
   }
 }
 

@@ -1,9 +1,11 @@
+#include "core/base/limits.h"
 #include "core/io/import_entry.h"
 #include "game/canvas/canvas.h"
 #include "game/scenes/map_scene.h"
 #include "game/scenes/rhythm_scene.h"
 #include "game/scenes/score_manager.h"
 #include "tests/game/screens/game_test.h"
+#include "tests/support/repeated.h"
 
 namespace {
 
@@ -121,6 +123,20 @@ TEST_F(Play, TheScoreIsDrawnAtFullSizeOnOneCanvasAsTallAsItsLayout) {
   EXPECT_EQ(manager.scoreCanvas->getWidth(), 800u);
   EXPECT_EQ(manager.scoreCanvas->getHeight(), static_cast<unsigned>(manager.layoutHeight));
   EXPECT_THAT(manager.scoreCanvas->drawNode()->shapes(), Not(IsEmpty()));
+}
+
+TEST_F(Play, OneDrawingOfTheScoreWritesAWarningAFewTimesThenHowManyItLeftOut) {
+  constexpr size_t kMost = marlo::limits::kMaxLinesPerLogStatement;
+  marlo::ScoreManager manager;
+  // So high an octave mark puts every note beyond the most ledger lines that are drawn.
+  marlo::convertFromString(manager, R"({ \clef "treble^99" )" + test::repeated("c'16 ", kMost + 5) + "}",
+                           "ly");
+  // At another scale the score is laid out twice before it is drawn.
+  manager.options->scale = 2;
+  manager.drawScore();
+  EXPECT_THAT(log.lines(), Contains(HasSubstr("nbrStaffExtender : 50")).Times(kMost));
+  EXPECT_THAT(log.lines(), Contains(testing::AllOf(HasSubstr("drawStaffExtender l."),
+                                                   testing::EndsWith(" left out 5 more lines from here"))));
 }
 
 TEST_F(Play, BothScreensShowTheSameExactPercentage) {

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "core/base/log_repeats.h"
+
 namespace test {
 
 std::shared_ptr<SvgCanvas> drawOnSvg(marlo::ScoreGui& view, const std::shared_ptr<marlo::Options>& options) {
+  const marlo::LogRepeats repeats;
   const double height = std::max(view.prepareDrawing(options), 1.0);
   const auto canvas = std::make_shared<SvgCanvas>(options->marginLeft + options->width + options->marginRight,
                                                   marlo::truncated<uint32_t>(height));
