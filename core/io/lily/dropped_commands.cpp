@@ -65,11 +65,12 @@ const std::vector<DroppedCommands>& dropped_commands() {
       {{SkippedElement, Element}, "pitchedTrill"},
       {{Markup},
        "bigger bold box bracket center-align center-column circle column concat cycle cycleI ellipse "
-       "fill-line finger flat hbracket huge italic justified-lines justify justify-string large larger "
-       "left-align left-column line markuplist medium normal-size-super normal-text oval "
-       "recursive-explosion right-align right-column roman rounded-box sans simple small smallCaps smaller "
-       "sub teeny text tiny toc-line transparent typewriter underline upcase vcenter whiteout wordwrap "
-       "wordwrap-lines wordwrap-string"},
+       "fill-line finger flat hbracket italic justified-lines justify justify-string larger left-align "
+       "left-column line markuplist medium normal-size-super normal-text oval recursive-explosion "
+       "right-align right-column roman rounded-box sans simple smallCaps smaller sub text toc-line "
+       "transparent typewriter underline upcase vcenter whiteout wordwrap wordwrap-lines wordwrap-string"},
+      // The font sizes, which in the music stand alone for the notes after them.
+      {{MarkupInMarkup}, "huge large normalsize small teeny tiny"},
       {{Markup, Markup}, "combine fraction"},
       {{Number, Markup}, "abs-fontsize fontsize magnify"},
       {{String, Markup},

@@ -18,6 +18,8 @@ enum class Operand {
   /// Becomes a text direction when it stands in the music.
   Markup,
   SilentMarkup,
+  /// A markup inside markup; written in the music, the word reads nothing.
+  MarkupInMarkup,
 };
 
 /// Commands that mean nothing to the score model and read the same operands.

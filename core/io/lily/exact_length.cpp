@@ -17,6 +17,17 @@ bool is_note_value(int64_t base, int64_t dots) {
   return base > 0 && base <= std::numeric_limits<uint16_t>::max() && dots <= kMostDots;
 }
 
+void LengthFactor::multiply(int64_t times, int64_t divisor) {
+  if (times < 0 || divisor <= 0) countable = false;
+  if (!countable) return;
+  // Both terms stay within 31 bits, so each product fits once the common divisors are taken out.
+  const int64_t first = std::gcd(numerator, divisor);
+  const int64_t second = std::gcd(times, denominator);
+  numerator = numerator / first * (times / second);
+  denominator = denominator / second * (divisor / first);
+  countable = numerator <= limits::kMaxTick && denominator <= limits::kMaxTick;
+}
+
 bool scale_written_length(NoteDuration& value, int64_t numerator, int64_t denominator) {
   if (numerator < 0 || denominator <= 0) return false;
   const int64_t common = std::gcd(numerator, denominator);

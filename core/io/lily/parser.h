@@ -17,6 +17,8 @@
 
 namespace marlo {
 
+struct LengthFactor;
+
 /// Reads one notation text, once, by recursive descent. Each rule looks at the text at the cursor and
 /// consumes what it recognises; those that answer a bool tell whether they did. `after_note` is set for
 /// what stands between the "<" and ">" of a chord.
@@ -95,6 +97,7 @@ class Parser {
   Written duration();
   void beat_duration();
   Written written_value(int base, int multiplier);
+  bool length_factors(LengthFactor& factor);
   Written dots_after_function();
   int dots();
   void tuplet(const Call& call);

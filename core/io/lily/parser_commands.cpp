@@ -241,6 +241,9 @@ void Parser::read_dropped(const DroppedCommands& dropped, const Call& call) {
       case Operand::SilentMarkup:
         markup(operand == Operand::SilentMarkup, call.after_note);
         break;
+      case Operand::MarkupInMarkup:
+        if (markup_mode_) markup(false, call.after_note);
+        break;
     }
   }
 }

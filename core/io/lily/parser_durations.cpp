@@ -51,24 +51,39 @@ int Parser::dots() {
   return count > kMostDotsBeforeSlur && (in_.equal("(") || in_.equal("\\(")) ? 0 : count;
 }
 
-/// The dots and the factor after a base.
+/// The dots and the factors after a base.
 Parser::Written Parser::written_value(int base, int multiplier) {
   const int dot_count = dots();
   in_.eat_blank();
-  int64_t numerator = multiplier;
-  int64_t denominator = 1;
-  const bool starred = in_.equal_eat('*');
-  if (starred) numerator *= required_integer("Expected int after * (duration)");
-  in_.eat_blank();
-  if (in_.equal_eat('/')) denominator = required_integer("Expected int after / (duration)");
+  LengthFactor factor{multiplier, 1};
+  const bool starred = length_factors(factor);
 
-  if (!is_note_value(base, dot_count)) return Written::Nonsense;
+  if (!is_note_value(base, dot_count) || !factor.countable) return Written::Nonsense;
   NoteDuration value(static_cast<uint16_t>(base), static_cast<uint8_t>(dot_count));
   value.setTimes(tuplet_);
-  const bool scaled = starred || numerator != 1 || denominator != 1;
-  if (scaled && !scale_written_length(value, numerator, denominator)) return Written::Nonsense;
+  const bool scaled = starred || factor.numerator != 1 || factor.denominator != 1;
+  if (scaled && !scale_written_length(value, factor.numerator, factor.denominator)) return Written::Nonsense;
   current_duration_ = value;
   return Written::Value;
+}
+
+/// Multiplies `factor` by what follows a length: "*n" or "*n/m", as many as are written, or a "/m" alone.
+/// Whether a "*" was read.
+bool Parser::length_factors(LengthFactor& factor) {
+  for (bool starred = false;; starred = true) {
+    const size_t before = in_.cursor();
+    if (starred) in_.eat_blank();
+    const bool star = in_.equal_eat('*');
+    if (starred && !star) {
+      in_.go_back_to(before);
+      return true;
+    }
+    const int64_t times = star ? required_integer("Expected int after * (duration)") : 1;
+    in_.eat_blank();
+    const int64_t divisor = in_.equal_eat('/') ? required_integer("Expected int after / (duration)") : 1;
+    factor.multiply(times, divisor);
+    if (!star) return false;
+  }
 }
 
 /// Dots after a Scheme duration lengthen the value that it gave.

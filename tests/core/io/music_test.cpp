@@ -45,6 +45,20 @@ TEST(LilyNotes, DurationsCarryOverAndScale) {
   });
 }
 
+TEST(LilyNotes, EveryFactorAfterALengthMultipliesIt) {
+  expectNotes({
+      {"{ s1*3/4*2 c'4 }", "60@6"},
+      {"{ c'4*2*3 d'4 }", "60@0 62@6"},
+      {"{ s1*12/8*9 c'4 }", "60@54"},
+      {"{ c'4 * 2 * 3/4 d'4 }", "60@0 62@1.5"},
+      {"{ c'4*3/2*2/3 d'4 }", "60@0 62@1"},
+      {R"({ c'8.*2*2 d'\breve*1/2*3 R1*2*3 e'4 })", "60@0 62@3 64@39"},
+      // The factors and their product carry over to the notes without a length.
+      {"{ c'4*2*3 d' e'4 }", "60@0 62@6 64@12"},
+      {R"({ \tuplet 3/2 { c'4*2*2 d'4 } e'4 })", "60@0 62@2.66667 64@3.33333"},
+  });
+}
+
 TEST(LilyNotes, APitchedRestIsARestOfItsValue) {
   expectNotes({
       {R"(c'4 d'4\rest e'4)", "60@0 64@2"},
@@ -322,9 +336,26 @@ TEST(LilyCommands, DroppedOnesConsumeExactlyTheirOperands) {
         R"(\layout { a = 0\mm \context { \Staff \remove "b" c = ##f } })",
         R"(#(set-size 20) $(a b) \footnote #'(1 . 1) '()", "indent = 0.0",
         R"(\override Score . RehearsalMark #'padding = #1 \override Staff. TimeSignature.color = #red)",
-        R"(\markup \fontsize #-1.5 { c } \markup \abs-fontsize #.5 { \hspace #-0.25 d })"}) {
+        R"(\markup \fontsize #-1.5 { c } \markup \abs-fontsize #.5 { \hspace #-0.25 d })",
+        R"(\small \tiny \teeny \large \huge \normalsize)"}) {
     EXPECT_EQ(notesOf(dropped + " g"), "55@0") << dropped;
   }
+  EXPECT_THAT(log.warnings(), ElementsAre());
+}
+
+TEST(LilyCommands, FontSizesReadAMarkupOnlyInsideMarkup) {
+  const LogCapture log;
+  expectNotes({
+      {R"(\relative c' { c4 \small e g c })", "60@0 64@1 67@2 72@3"},
+      {R"({ c'4 \tiny d'4 \teeny e'4 \large f'4 \huge g'4 \normalsize a'4 })",
+       "60@0 62@1 64@2 65@3 67@4 69@5"},
+      {R"(\relative c' { c4 \small <e g>4 c })", "60@0 64+67@1 60@2"},
+  });
+  expectElements({
+      {R"(c^\markup \small "x" d)", R"(<c >4@0 ^"x"@0 <d >4@1)"},
+      {R"(c^\markup { \huge x \normalsize y \teeny \bold z } d)", R"(<c >4@0 ^"xyz"@0 <d >4@1)"},
+      {R"(c \bold \large "x" d)", R"(<c >4@0 ^"x"@0 <d >4@1)"},
+  });
   EXPECT_THAT(log.warnings(), ElementsAre());
 }
 
@@ -343,6 +374,13 @@ TEST(LilyErrors, SyntaxErrorsSayWhatIsWrong) {
       {"<< c }", "expected >> in lilypond_single"},
       {"c & d", "Error while parsing lilypond single"},
       {"c4*x", "Expected int after * (duration)"},
+      {"c4*2*x", "Expected int after * (duration)"},
+      {"c4*2*3/x", "Expected int after / (duration)"},
+      {"c4*2/3*1/0", "Weird duration"},
+      // Negative factors do not cancel out, and a product beyond the ticks is refused.
+      {"c4*-2*-3", "Weird duration"},
+      {"c4*65536*65536", "Weird duration"},
+      {"c1*1/65536*1/65536", "Weird duration"},
       {"c0", "Weird duration"},
       {"c4/0", "Weird duration"},
       {"c2147483648", "Number too large: 2147483648"},
