@@ -16,6 +16,7 @@ class Allowance {
     spent_ += static_cast<size_t>(amount);
   }
   size_t spent() const { return spent_; }
+  size_t left() const { return limit_ - spent_; }
 
  private:
   [[noreturn]] void raiseExceeded() const;

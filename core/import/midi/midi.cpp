@@ -1,11 +1,13 @@
 #include "core/import/midi/midi.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "core/base/error.h"
 #include "core/base/files.h"
 #include "core/base/limits.h"
+#include "core/base/log.h"
 
 using marlo::ByteReader;
 
@@ -18,6 +20,8 @@ constexpr uint8_t kSysexStart = 0xf0;
 constexpr uint8_t kSysexEscape = 0xf7;
 constexpr uint8_t kMetaStart = 0xff;
 constexpr size_t kChunkHeaderSize = 8;
+/// Of the header chunk's data: format, track count and division. A later version of the format may add more.
+constexpr size_t kHeaderSize = 6;
 
 uint8_t nextByte(const ByteReader& in) { return static_cast<uint8_t>(in.peek(1)[0]); }
 
@@ -40,6 +44,17 @@ Chunk readChunk(ByteReader& in) {
   const std::string_view name = in.take(4);
   const size_t length = in.bigEndian<uint32_t>();
   return {name, in.take(std::min(length, in.remaining()))};
+}
+
+/// The data of the header chunk. A length that runs past the end of the file cannot be true, so the tracks
+/// are then looked for straight after the fields that every header has.
+std::string_view readHeader(ByteReader& in) {
+  in.skip(4);
+  const uint32_t length = in.bigEndian<uint32_t>();
+  if (length <= in.remaining()) return in.take(length);
+  MARLO_WARNING("The MIDI header says it is " + std::to_string(length) +
+                " bytes long, more than the file holds");
+  return in.take(kHeaderSize);
 }
 
 }  // namespace
@@ -107,16 +122,27 @@ void Midi::load_from_content(const std::string& content) {
   ByteReader in(std::string_view(content).substr(start), kCutShort);
 
   Midi file;
-  ByteReader header(readChunk(in).data, kCutShort);
+  ByteReader header(readHeader(in), kCutShort);
   file.format = header.bigEndian<uint16_t>();
   const auto trackCount = header.bigEndian<uint16_t>();
   file.division = header.bigEndian<uint16_t>();
   if (file.division == 0) raise_exception("The MIDI file has a division of 0");
   if (file.division > INT16_MAX) raise_exception("The MIDI file is timed in time code, not in beats");
 
+  // Every track chunk of the file is read, so that a wrong count in the header hides no track. A header may
+  // still declare more tracks than the limit, as long as the file holds no more than it declares.
+  const size_t mostTracks = std::max<size_t>(trackCount, marlo::limits::kMaxImportedTracks);
   marlo::Allowance events(marlo::limits::kMaxMidiEvents, "MIDI events");
-  while (std::ssize(file.tracks) < trackCount && in.remaining() >= kChunkHeaderSize) {
-    if (const Chunk chunk = readChunk(in); chunk.name == "MTrk") file.tracks.emplace_back(chunk.data, events);
+  while (in.remaining() >= kChunkHeaderSize) {
+    const Chunk chunk = readChunk(in);
+    if (chunk.name != "MTrk") continue;
+    if (file.tracks.size() == mostTracks)
+      raise_exception("The MIDI file has more than " + std::to_string(mostTracks) + " tracks");
+    file.tracks.emplace_back(chunk.data, events);
+  }
+  if (file.tracks.size() != trackCount) {
+    MARLO_WARNING("The MIDI header gives " + std::to_string(trackCount) +
+                  " as its number of tracks; the file holds " + std::to_string(file.tracks.size()));
   }
   *this = std::move(file);
 }

@@ -58,7 +58,8 @@ struct Midi {
   /// Reads no more of a file than it may hold.
   explicit Midi(const char* path);
 
-  /// A content longer than a MIDI file may be, or with too many events, raises MarloException.
+  /// Reads every track chunk of the file, and warns when the header declares another count. A content longer
+  /// than a MIDI file may be, or with too many events, raises MarloException.
   void load_from_content(const std::string& content);
 
   uint16_t format = 0;

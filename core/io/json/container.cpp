@@ -1,5 +1,6 @@
 #include "core/io/json/container.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
@@ -54,12 +55,16 @@ void convert_from_json(AbstractScoreManager& manager, const std::string& content
     names.push_back(textIn(track, "id", index));
     programs.push_back(truncated(numberIn(track, "midi").value_or(0)));
   }
-  addScores(manager, payloads, names, programs, false);
+  const std::vector<size_t> leftOut = addScores(manager, payloads, names, programs, false);
 
   if (const auto tempo = numberIn(container, "tempo")) manager.changeTempo(truncated<unsigned>(*tempo));
-  for (unsigned index = 0; index < tracks->size(); ++index) {
+  // A track that is left out has no part, so the parts of the tracks after it come one place earlier.
+  unsigned part = 0;
+  for (size_t index = 0; index < tracks->size(); ++index) {
+    if (std::ranges::find(leftOut, index) != leftOut.end()) continue;
     if (const auto volume = numberIn((*tracks)[index], "volume"))
-      manager.setVolumeTrack(index, truncated(*volume));
+      manager.setVolumeTrack(part, truncated(*volume));
+    ++part;
   }
 }
 

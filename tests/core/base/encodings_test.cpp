@@ -39,12 +39,37 @@ TEST(Md5, GivesTheKnownDigestsOnBothSidesOfABlockEnd) {
   EXPECT_EQ(md5sum6("abc"), "k1isYo");
 }
 
-TEST(Bzip2, UnpacksOnlyWholeStreamsOfModestRatio) {
+TEST(Bzip2, UnpacksWholeStreamsHoweverMuchTheyGrowUpToTheirBound) {
   const std::string stream = compress_bzip2(everyByte());
   EXPECT_EQ(decompress_bzip2(stream), everyByte());
+  EXPECT_EQ(decompress_bzip2(stream + "after the stream"), everyByte());
+  // Runs unpack to thousands of times their length, and need the room to grow many times over.
+  const std::string runs(300'000, 'a');
+  const std::string packedRuns = compress_bzip2(runs);
+  EXPECT_EQ(decompress_bzip2(packedRuns), runs);
+  EXPECT_EQ(unpack_bzip2(packedRuns, runs.size()).bytes, runs);
+
+  std::string damaged = stream;
+  damaged[damaged.size() / 2] ^= 0x55;
+  const struct {
+    std::string stream;
+    size_t most;
+    Bzip2Failure failure;
+  } cases[] = {
+      {stream.substr(0, stream.size() - 5), 1000, Bzip2Failure::CutShort},
+      {"", 1000, Bzip2Failure::CutShort},
+      {"not bzip2", 1000, Bzip2Failure::Damaged},
+      {damaged, 1000, Bzip2Failure::Damaged},
+      {packedRuns, runs.size() - 1, Bzip2Failure::TooLarge},
+      {stream, 255, Bzip2Failure::TooLarge},
+  };
+  for (const auto& unpackable : cases) {
+    SCOPED_TRACE(unpackable.stream.size());
+    const Bzip2Text text = unpack_bzip2(unpackable.stream, unpackable.most);
+    EXPECT_EQ(text.failure, unpackable.failure);
+    EXPECT_LE(text.bytes.size(), unpackable.most);
+  }
   EXPECT_EQ(decompress_bzip2(stream.substr(0, stream.size() - 5)), "");
-  EXPECT_EQ(decompress_bzip2("not bzip2"), "");
-  EXPECT_EQ(decompress_bzip2(compress_bzip2(std::string(100'000, 'a'))), "");
 }
 
 TEST(Files, KeepEveryByteAndReportEveryFailure) {

@@ -14,6 +14,7 @@
 #include "core/io/import_entry.h"
 #include "core/io/lily/lily_reader.h"
 #include "core/io/payload.h"
+#include "core/score/player_event.h"
 #include "core/view/manager/abstract_score_manager.h"
 #include "tests/core/io/reading.h"
 #include "tests/support/log_capture.h"
@@ -97,6 +98,50 @@ TEST_F(Loading, PartsAreNamedByTheirIndex) {
   EXPECT_THAT(parts(), ElementsAre("0 0 127 0"));
 }
 
+TEST_F(Loading, APackedTrackUnpacksWholeHoweverMuchItGrows) {
+  const std::string packed = base64_encode(compress_bzip2(repeated("c'4 ", 8000)));
+  ASSERT_LE(packed.size(), 80U);
+  convertFromString(manager, container(track("runs", packed)), "json");
+  size_t notes = 0;
+  for (const auto& timed : manager.scores->getEvents()) notes += timed.event->as<PlayerNoteOn>() != nullptr;
+  EXPECT_EQ(notes, 8000U);
+
+  // What a song may not hold is refused, not cut.
+  const auto song = manager.scores;
+  const std::string beyond = base64_encode(compress_bzip2(std::string(limits::kMaxPayloadBytes + 1, 'c')));
+  EXPECT_THAT(errorOf([&] { convertFromString(manager, container(track("runs", beyond)), "json"); }),
+              HasSubstr("bytes of unpacked payloads"));
+  EXPECT_EQ(manager.scores, song);
+}
+
+TEST_F(Loading, ATrackThatCannotBeUnpackedIsLeftOutAndNamed) {
+  const std::string stream = compress_bzip2("e f");
+  const std::string packed = base64_encode(stream);
+  const LogCapture log;
+  convertFromString(
+      manager,
+      container(
+          track("first", "c d", R"(, "volume": 50)") + "," +
+          track("cut", base64_encode(stream.substr(0, stream.size() - 4)), R"(, "midi": 128, "volume": 9)") +
+          "," + track("damaged", base64_encode("BZh9 and no more")) + "," +
+          track("broken", packed.substr(0, 30) + "\\n" + packed.substr(30)) + "," + track("nothing", "A") +
+          "," + track("partial", base64_encode("g a ") + base64_encode("b")) + "," +
+          track("last", packed, R"(, "midi": 25, "volume": 60)")),
+      "json");
+  EXPECT_THAT(parts(), ElementsAre("first 0 50 48", "partial 0 127 55", "last 25 60 52"));
+  EXPECT_THAT(
+      log.warnings(),
+      ElementsAre(
+          EndsWith(R"(The track "cut" is left out: its bzip2 data ends early)"),
+          EndsWith(R"(The track "damaged" is left out: its bzip2 data is damaged)"),
+          EndsWith(
+              R"(The track "broken" is left out: its base64 text breaks off at character 31, and its bzip2 data )"
+              "ends early"),
+          EndsWith(R"(The track "nothing" is left out: its base64 text decodes to nothing)"),
+          EndsWith(
+              R"(The track "partial" is read only up to character 7 of its base64 text, where it breaks off)")));
+}
+
 TEST(Payload, OnlyTheCurrentDumpBringsItsOwnBars) {
   const auto flagAfter = [](const std::string& payload, bool flag) {
     convertScoreBase(payload, flag, "");
@@ -127,6 +172,8 @@ TEST_F(Loading, AFailureSaysWhyAndKeepsTheSong) {
       {container(track("a", wrapped)), "encodings"},
       {container(repeated(track("a", manyStaves) + ",", 6) + track("b", "")), "staves and parts"},
       {container(repeated(track("a", base64_encode("BZh broken")) + ",", 100) + track("b", "")), "unpacked"},
+      {container(track("a", base64_encode("BZh9")) + "," + track("b", "A")),
+       "No track of the song can be unpacked"},
   };
   for (const Case& bad : cases) {
     EXPECT_THAT(errorOf([&] { convertFromString(manager, bad.text, "json"); }), HasSubstr(bad.expected));

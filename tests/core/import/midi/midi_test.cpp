@@ -16,6 +16,7 @@
 #include "core/score/scores.h"
 #include "core/score/staff.h"
 #include "core/view/manager/abstract_score_manager.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/repeated.h"
 #include "tests/support/temp_folder.h"
 
@@ -139,14 +140,49 @@ TEST_F(MidiImport, AppliesMetaEventsToEveryStaffAndSkipsThemByTheirLength) {
   EXPECT_THAT(beats(), ElementsAre("60:4@0", "62:4@1", "r:4@2"));
 }
 
-TEST(MidiFile, ReadsTheTracksThatTheHeaderPromisesAndTheFileHolds) {
-  const std::string tracks = chunk("MTrk", quarter(60)) + chunk("MTrk", quarter(62));
-  const std::pair<int, size_t> cases[] = {{0, 0}, {1, 1}, {2, 2}, {32767, 2}, {32768, 2}, {65535, 2}};
-  for (const auto& [promised, read] : cases) {
+TEST(MidiFile, ReadsEveryTrackOfTheFileAndSaysWhenTheHeaderCountsOtherwise) {
+  const std::string tracks =
+      chunk("MTrk", quarter(60)) + chunk("MTrk", quarter(62)) + chunk("MTrk", quarter(64));
+  const std::string fields = bytes({0, 1, 0, 3, 0, 96});
+  const auto counted = [](int count) {
+    return "The MIDI header gives " + std::to_string(count) + " as its number of tracks; the file holds 3";
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {header(1, 3), ""},
+      {header(1, 0), counted(0)},
+      {header(1, 1), counted(1)},
+      {header(1, 5), counted(5)},
+      {header(1, 32768), counted(32768)},
+      {header(1, 65535), counted(65535)},
+      {"MThd" + bytes({0xff, 0xff, 0xff, 0xff}) + fields,
+       "The MIDI header says it is 4294967295 bytes long, more than the file holds"},
+      // Bytes that a longer header adds are passed over, even when they look like a track.
+      {"MThd" + bytes({0, 0, 0, 10}) + fields + "MTrk", ""},
+  };
+  for (const auto& [head, warning] : cases) {
+    SCOPED_TRACE(warning);
+    const test::LogCapture log;
     Midi midi;
-    midi.load_from_content(header(1, promised) + tracks);
-    EXPECT_EQ(midi.tracks.size(), read) << promised;
+    midi.load_from_content(head + tracks);
+    EXPECT_EQ(midi.tracks.size(), 3U);
+    if (warning.empty()) {
+      EXPECT_THAT(log.warnings(), testing::IsEmpty());
+    } else {
+      EXPECT_THAT(log.warnings(), ElementsAre(testing::EndsWith(warning)));
+    }
   }
+
+  // A header may declare more tracks than a file may otherwise hold.
+  const std::string empty = chunk("MTrk", "");
+  const size_t most = limits::kMaxImportedTracks;
+  Midi midi;
+  midi.load_from_content(header(1, 2000) + test::repeated(empty, 2000));
+  EXPECT_EQ(midi.tracks.size(), 2000U);
+  midi.load_from_content(header(1, 0) + test::repeated(empty, most));
+  EXPECT_EQ(midi.tracks.size(), most);
+  EXPECT_THAT(
+      [&] { midi.load_from_content(header(1, 0) + test::repeated(empty, most + 1)); },
+      testing::ThrowsMessage<MarloException>(testing::StrEq("The MIDI file has more than 1024 tracks")));
 }
 
 TEST(MidiFile, ReadsNoMoreEventsThanTheLimitInAllTracks) {
