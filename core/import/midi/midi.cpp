@@ -136,9 +136,24 @@ void Midi::load_from_content(const std::string& content) {
   while (in.remaining() >= kChunkHeaderSize) {
     const Chunk chunk = readChunk(in);
     if (chunk.name != "MTrk") continue;
-    if (file.tracks.size() == mostTracks)
-      raise_exception("The MIDI file has more than " + std::to_string(mostTracks) + " tracks");
-    file.tracks.emplace_back(chunk.data, events);
+    if (file.tracks.size() == mostTracks) {
+      MARLO_WARNING("The MIDI file holds more than " + std::to_string(mostTracks) +
+                    " tracks; only those are read");
+      break;
+    }
+    if (file.tracks.size() < trackCount) {
+      file.tracks.emplace_back(chunk.data, events);
+      continue;
+    }
+    // Beyond the tracks that the header declares, a file that loaded before may hold anything: a track there
+    // that cannot be read ends the reading, and keeps the file.
+    try {
+      file.tracks.emplace_back(chunk.data, events);
+    } catch (const MarloException& error) {
+      MARLO_WARNING("Track " + std::to_string(file.tracks.size() + 1) + " of the MIDI file cannot be read (" +
+                    error.what() + "); the tracks after the header's count end before it");
+      break;
+    }
   }
   if (file.tracks.size() != trackCount) {
     MARLO_WARNING("The MIDI header gives " + std::to_string(trackCount) +

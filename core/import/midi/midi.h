@@ -58,8 +58,9 @@ struct Midi {
   /// Reads no more of a file than it may hold.
   explicit Midi(const char* path);
 
-  /// Reads every track chunk of the file, and warns when the header declares another count. A content longer
-  /// than a MIDI file may be, or with too many events, raises MarloException.
+  /// Reads every track chunk of the file, up to the track limit, and warns when the header declares another
+  /// count. A track beyond the declared ones that cannot be read ends the reading with a warning. A content
+  /// longer than a MIDI file may be, a damaged declared track, or too many events raise MarloException.
   void load_from_content(const std::string& content);
 
   uint16_t format = 0;

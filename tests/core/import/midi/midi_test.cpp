@@ -180,9 +180,26 @@ TEST(MidiFile, ReadsEveryTrackOfTheFileAndSaysWhenTheHeaderCountsOtherwise) {
   EXPECT_EQ(midi.tracks.size(), 2000U);
   midi.load_from_content(header(1, 0) + test::repeated(empty, most));
   EXPECT_EQ(midi.tracks.size(), most);
-  EXPECT_THAT(
-      [&] { midi.load_from_content(header(1, 0) + test::repeated(empty, most + 1)); },
-      testing::ThrowsMessage<MarloException>(testing::StrEq("The MIDI file has more than 1024 tracks")));
+  {
+    const test::LogCapture log;
+    midi.load_from_content(header(1, 0) + test::repeated(empty, most + 1));
+    EXPECT_EQ(midi.tracks.size(), most);
+    EXPECT_THAT(log.warnings(),
+                testing::Contains(HasSubstr("holds more than 1024 tracks; only those are read")));
+  }
+
+  // What follows the declared tracks may be anything: a track there that cannot be read ends the reading.
+  const std::string cutShort = chunk("MTrk", bytes({0, 0x90, 60}));
+  for (const int declared : {0, 1}) {
+    SCOPED_TRACE(declared);
+    const test::LogCapture log;
+    midi.load_from_content(header(1, declared) + chunk("MTrk", quarter(60)) + cutShort +
+                           chunk("MTrk", quarter(62)));
+    EXPECT_EQ(midi.tracks.size(), 1U);
+    EXPECT_THAT(log.warnings(), testing::Contains(HasSubstr("Track 2 of the MIDI file cannot be read")));
+  }
+  // Within the declared count, such a track still refuses the file.
+  EXPECT_THROW(midi.load_from_content(header(1, 2) + chunk("MTrk", quarter(60)) + cutShort), MarloException);
 }
 
 TEST(MidiFile, ReadsNoMoreEventsThanTheLimitInAllTracks) {
