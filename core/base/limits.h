@@ -55,6 +55,9 @@ inline constexpr size_t kMaxIncludes = 256;
 inline constexpr size_t kMaxTextElements = 400'000;
 inline constexpr size_t kMaxTextStavesAndParts = 1024;
 inline constexpr size_t kMaxTextChordNotes = 128;
+/// The octaves by which marks and relative music may take a pitch up or down. Far beyond what can be
+/// played: a note out there is refused all the same, and its octave is cut only to keep the sums small.
+inline constexpr int kMaxTextOctaves = 1'000'000;
 inline constexpr size_t kMaxTextStrings = 64;
 /// The filters of tagged music that stand around one another.
 inline constexpr size_t kMaxTextTagFilters = 64;

@@ -55,7 +55,8 @@ void writeNoteTags(FieldWriter& out, const Note& note) {
 /// A note is stored as it was before its staff was transposed.
 void writeNote(FieldWriter& out, const Note& transposed, int transposition) {
   Note note(nullptr, transposed);
-  if (transposition != 0) note.loadFromMidi(transposed.getValue() - transposition);
+  // Wraps in 8 bits as the staff's shift does, so that reading the note and shifting it gives it back.
+  if (transposition != 0) note.loadFromMidi(static_cast<uint8_t>(transposed.getValue() - transposition));
   out.byte(note.getStep());
   out.byte(note.getOctave());
   out.count<uint8_t>(note.getBendPoints().size(), "bend points");

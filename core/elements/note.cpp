@@ -16,9 +16,15 @@ constexpr std::array<uint8_t, 12> kStepWithSharps = {0, 0, 1, 1, 2, 3, 3, 4, 4, 
 constexpr std::array<uint8_t, 12> kStepWithFlats = {0, 1, 1, 2, 2, 3, 4, 4, 5, 5, 6, 6};
 constexpr int kHighestFret = 20;
 
+/// The numbers that keep their meaning in 8 bits: from -128 on, a negative one becomes 128 or more, which
+/// no MIDI note has.
+constexpr int kLowestSpelled = -128;
+constexpr int kHighestSpelled = 255;
+
 void spell(Note& note, int midi, const std::array<uint8_t, 12>& steps) {
-  // Kept to 8 bits like getValue, so that moving a note there and back gives the same note.
-  const auto value = static_cast<uint8_t>(midi);
+  // Kept to 8 bits like getValue. Further out, wrapping could give a note that plays, so the number stops
+  // at the edge of what the bits hold.
+  const auto value = static_cast<uint8_t>(std::clamp(midi, kLowestSpelled, kHighestSpelled));
   const uint8_t step = steps[value % 12u];
   note.setValue(step);
   note.setAccidentals(value % 12 - kSemitoneOfStep[step]);
@@ -51,9 +57,11 @@ const char* slideText(SlideType type) {
 
 }  // namespace
 
-uint8_t Note::getValue() const {
+uint8_t Note::getValue() const { return static_cast<uint8_t>(getFullValue()); }
+
+int Note::getFullValue() const {
   const int semitone = written_.step < kSemitoneOfStep.size() ? kSemitoneOfStep[written_.step] : 0;
-  return static_cast<uint8_t>(semitone + written_.accidentals + 12 * written_.octave);
+  return semitone + written_.accidentals + 12 * written_.octave;
 }
 
 void Note::setPitch(unsigned pitch) {

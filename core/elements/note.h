@@ -6,6 +6,7 @@
 
 #include "core/elements/drawable.h"
 #include "core/elements/drum_map.h"
+#include "core/elements/pitches.h"
 #include "core/layout/marks.h"
 
 namespace marlo {
@@ -41,13 +42,18 @@ class Note {
 
   // Pitch. Steps run from 0 (c) to 6 (b); middle C is in octave 5.
 
-  /// The MIDI number.
+  /// The MIDI number, kept to 8 bits.
   uint8_t getValue() const;
+  /// The MIDI number that the step, octave and accidentals make, which may lie beyond 8 bits.
+  int getFullValue() const;
+  /// MIDI can play the note: its full value lies within 0 to 127.
+  bool isPlayable() const { return getFullValue() >= 0 && getFullValue() <= kHighestMidiNote; }
   uint8_t getNonAccidentalValue() const { return static_cast<uint8_t>(getValue() - written_.accidentals); }
   /// The diatonic number: step + 7 x octave.
   unsigned getPitch() const { return written_.step + 7u * written_.octave; }
   void setPitch(unsigned pitch);
-  /// Spells a MIDI number with sharps.
+  /// Spells a MIDI number with sharps. Kept to 8 bits, but a number below -128 or above 255 stops at that
+  /// edge, so that a pitch that cannot be played does not wrap into one that can.
   void loadFromMidi(int midi);
   /// Spells a MIDI number with flats.
   void loadFromMidiBemol(int midi);

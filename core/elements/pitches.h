@@ -8,6 +8,9 @@ namespace marlo {
 /// As a MIDI number.
 inline constexpr int kMiddleC = 60;
 
+/// The highest note that MIDI can play; the lowest is 0.
+inline constexpr int kHighestMidiNote = 127;
+
 /// The octave of a pitch name without marks: the one below middle C.
 inline constexpr int kUnmarkedOctave = 4;
 

@@ -70,7 +70,14 @@ void ChordExpander::expand(const Chord& chord, double time, double msPerTick, Co
 
   const Marks marks(chord);
   notes_.clear();
-  for (const auto& note : chord.getNotes()) notes_.push_back(note.get());
+  // A note whose pitch MIDI cannot play gives no events at all: the chord plays as if it were left out.
+  for (const auto& note : chord.getNotes()) {
+    if (note->isPlayable()) {
+      notes_.push_back(note.get());
+    } else {
+      unplayed_.insert(note.get());
+    }
+  }
   marks.order(notes_);
 
   double arpeggioDelay = 0;
@@ -110,6 +117,10 @@ void ChordExpander::addGraces(const Chord& chord, double time, double msPerTick,
     const double end = std::min(start + length, time);
     if (const Chord* graceChord = grace->as<Chord>()) {
       for (const auto& note : graceChord->getNotes()) {
+        if (!note->isPlayable()) {
+          unplayed_.insert(note.get());
+          continue;
+        }
         context.source.note = note.get();
         context.noteOns.push_back(
             &sink_.add<PlayerNoteOn>(start, context.source, length, context.velocity, false, 0));
@@ -128,8 +139,12 @@ void ChordExpander::addStruckNote(const Marks& marks, double time, double arpegg
   const double length = marks.soundingMs(note, duration);
 
   if (marks.trill) {
+    // On the highest note of MIDI, the trill keeps only the steps on the note itself.
+    const bool upperPlays = note.getFullValue() < kHighestMidiNote;
+    if (!upperPlays) unplayed_.insert(&note);
     for (int step = 0; step == 0 || kTrillStepMs * (step + 1) <= length; ++step) {
       const auto semitones = static_cast<int8_t>(step % 2);
+      if (semitones != 0 && !upperPlays) continue;
       addNoteOn(context, time + kTrillStepMs * step, kTrillStepMs, level, false, semitones);
       sink_.add<PlayerNoteOff>(time + kTrillStepMs * (step + 1), context.source, false, semitones);
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/score/event_sink.h"
@@ -34,6 +35,9 @@ class ChordExpander {
   /// The latest note-on that is no grace note, or null; and its time.
   const PlayerEvent* lastNoteOn() const { return lastNoteOn_; }
   double lastNoteOnTime() const { return lastNoteOnTime_; }
+  /// The written notes, however often they are played, that have left out a pitch beyond MIDI's range:
+  /// the notes themselves, and trills on MIDI's highest note, which lose their upper note.
+  size_t unplayedNotes() const { return unplayed_.size(); }
 
  private:
   struct Marks;
@@ -54,6 +58,7 @@ class ChordExpander {
   std::unordered_map<const Note*, double> tiedTicks_;
   const PlayerEvent* lastNoteOn_ = nullptr;
   double lastNoteOnTime_ = 0;
+  std::unordered_set<const Note*> unplayed_;
 };
 
 }  // namespace marlo

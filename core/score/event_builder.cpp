@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
+#include "core/base/log.h"
 #include "core/elements/chord.h"
 #include "core/elements/direction.h"
+#include "core/elements/pitches.h"
 #include "core/elements/tempo_change.h"
 #include "core/score/chord_expander.h"
 #include "core/score/scores.h"
@@ -77,6 +80,7 @@ class EventBuilder {
     std::vector<Moment> moments = momentsOf(song_);
     for (Moment& moment : moments) play(moment);
     scaleVelocities();
+    warnOfUnplayedNotes();
     return {sink_.take(), std::move(moments)};
   }
 
@@ -139,6 +143,15 @@ class EventBuilder {
       context.pedalDown = direction.flag;
       if (!context.pedalDown) sink_.add<PlayerStopPedal>(time);
     }
+  }
+
+  /// One line for the whole song, however many notes it concerns.
+  void warnOfUnplayedNotes() const {
+    const size_t count = chords_.unplayedNotes();
+    if (count == 0) return;
+    MARLO_WARNING("Left out what MIDI cannot play: " + std::to_string(count) +
+                  (count == 1 ? " note" : " notes") + " with a pitch outside 0 to " +
+                  std::to_string(kHighestMidiNote));
   }
 
   /// The loudest level of each staff plays at full strength.

@@ -32,7 +32,8 @@ class TabSlurs {
 void moveChord(Chord& chord, int semitones, int8_t total, bool sharps) {
   chord.transposition = total;
   for (const auto& note : chord.getNotes()) {
-    const int value = note->getValue() + semitones;
+    // Wraps in 8 bits like the shift, so that moving the notes there and back gives the same notes.
+    const auto value = static_cast<uint8_t>(note->getValue() + semitones);
     sharps ? note->loadFromMidi(value) : note->loadFromMidiBemol(value);
     note->setString(0);
   }

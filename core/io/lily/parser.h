@@ -87,6 +87,7 @@ class Parser {
   std::optional<Pitch> pitch();
   std::optional<Pitch> absolute_pitch();
   bool internal_note(Chord* chord, bool single);
+  static void set_pitch(Note& note, const Pitch& written);
   void take_effects(Note* note);
   void marks_in_chord();
   std::unique_ptr<Chord> chord_notes();

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 
 #include "core/base/error.h"
 #include "core/base/log.h"
@@ -11,8 +13,6 @@
 namespace marlo {
 namespace {
 
-/// The last whose pitches fit the eight bits of a note.
-constexpr int kHighestOctave = 20;
 constexpr int kTritone = 6;
 constexpr size_t kExcerptBytes = 40;
 
@@ -49,7 +49,9 @@ std::optional<Parser::Pitch> Parser::pitch() {
     if (leap < -kTritone) ++pitch.octave;
   }
   pitch.octave -= in_.eat_all(',');
-  pitch.octave = std::clamp(pitch.octave + in_.eat_all('\''), 0, kHighestOctave);
+  // As far as it goes, so that relative music comes back from a pitch that cannot be played.
+  pitch.octave =
+      std::clamp(pitch.octave + in_.eat_all('\''), -limits::kMaxTextOctaves, limits::kMaxTextOctaves);
   if (in_.equal_eat('=')) {
     in_.eat_all('\'');
     in_.eat_all(',');
@@ -77,8 +79,7 @@ bool Parser::internal_note(Chord* chord, bool single) {
     if (chord->getNotes().size() >= limits::kMaxTextChordNotes) raise_exception("A chord has too many notes");
     budget_.elements.spend(1);
     note = last_note_ = &chord->addNote(std::make_unique<Note>(written->step, chord));
-    note->setAccidentals(written->accidental);
-    note->setOctave(written->octave);
+    set_pitch(*note, *written);
   }
   take_effects(note);
   if (!single) {
@@ -87,6 +88,21 @@ bool Parser::internal_note(Chord* chord, bool single) {
   }
   if (relative_ && (chord || dropped_notes_move_octaves_)) previous_note_ = written;
   return true;
+}
+
+/// As written where the note can hold it. Otherwise the note takes the MIDI number alone, which keeps a
+/// pitch beyond MIDI's range beyond it.
+void Parser::set_pitch(Note& note, const Pitch& written) {
+  const bool fits = written.octave >= 0 && written.octave <= std::numeric_limits<uint8_t>::max() &&
+                    written.accidental >= std::numeric_limits<int8_t>::min() &&
+                    written.accidental <= std::numeric_limits<int8_t>::max();
+  const int midi = written.natural() + written.accidental;
+  if (fits && midi >= std::numeric_limits<int8_t>::min() && midi <= std::numeric_limits<uint8_t>::max()) {
+    note.setAccidentals(written.accidental);
+    note.setOctave(written.octave);
+  } else {
+    note.loadFromMidi(midi);
+  }
 }
 
 /// A skipped note uses up the one-shot effects too.

@@ -10,6 +10,7 @@
 #include "core/base/limits.h"
 #include "core/chords/chord_view.h"
 #include "core/dump/dump.h"
+#include "core/elements/chord.h"
 #include "core/elements/note.h"
 #include "core/io/import_entry.h"
 #include "core/io/lily/lily_reader.h"
@@ -288,6 +289,62 @@ TEST_F(Loading, AFileFindsTheFilesItIncludesBesideIt) {
   manager.clearSong();
   EXPECT_FALSE(convertFromFile(manager, folder / "song.ly", view));
   EXPECT_THAT(parts(), ElementsAre(" 0 127 50"));
+}
+
+/// MusicXML of quarter notes, each a step and an octave.
+std::string xmlOf(const std::vector<std::pair<char, int>>& notes) {
+  std::string measure;
+  for (const auto& [step, octave] : notes) {
+    measure += "<note><pitch><step>" + std::string(1, step) + "</step><octave>" + std::to_string(octave) +
+               "</octave></pitch><duration>1</duration></note>";
+  }
+  return R"(<score-partwise><part-list><score-part id="P1"/></part-list><part id="P1"><measure>)"
+         R"(<attributes><divisions>1</divisions></attributes>)" +
+         measure + "</measure></part></score-partwise>";
+}
+
+/// "c d" in a container, with the c in octave 22, which the dump holds and which is 264 as a MIDI number.
+std::string containerWithHighDump() {
+  const auto song = convert_from_lily("c d", "", 0);
+  Chord* first = song->parts[0]->getStaffs()[0]->getDrawables().front().element->as<Chord>();
+  first->getNotes().front()->setOctave(22);
+  return container(track("a", base64_encode(memdump(*song->parts[0]))));
+}
+
+TEST_F(Loading, APitchThatMidiCannotPlayIsLeftOutOnceWhateverTheReader) {
+  struct Song {
+    std::string extension;
+    std::string content;
+    std::vector<int> played;
+    int leftOut;
+  };
+  // Each of them made pitches that wrapped in 8 bits or lay beyond 127, and played them.
+  const Song songs[] = {
+      {"ly", "{ c" + repeated("'", 26) + "4 d'4 }", {62}, 1},
+      {"ly", "{ c,,,,,,,,,,,,4 d'4 ces,,,,4 }", {62}, 2},
+      {"ly", "{ c" + repeated("is", 200) + repeated("'", 6) + "4 d'4 }", {62}, 1},
+      // Relative music comes back from where no note can be played, as LilyPond does.
+      {"ly", "\\relative c { c" + repeated("'", 26) + "4 c" + repeated(",", 26) + " d }", {48, 50}, 1},
+      {"xml", xmlOf({{'C', 30}, {'D', 4}, {'C', -2}, {'B', 9}}), {62}, 3},
+      {"json", containerWithHighDump(), {50}, 1},
+  };
+  for (const Song& song : songs) {
+    SCOPED_TRACE(song.content);
+    const LogCapture log;
+    convertFromString(manager, song.content, song.extension);
+    std::vector<int> played;
+    for (const auto& [time, event] : manager.scores->getEvents()) {
+      if (const auto* on = event->as<PlayerNoteOn>())
+        played.push_back(on->note->getValue() + on->transposition);
+    }
+    EXPECT_EQ(played, song.played);
+    std::vector<std::string> told = log.warnings();
+    std::erase_if(told,
+                  [](const std::string& line) { return line.find("MIDI cannot play") == std::string::npos; });
+    EXPECT_THAT(told, ElementsAre(EndsWith(": " + std::to_string(song.leftOut) +
+                                           (song.leftOut == 1 ? " note" : " notes") +
+                                           " with a pitch outside 0 to 127")));
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/elements/tempo_change.h"
 #include "core/elements/time_change.h"
 #include "tests/core/score/staff_views.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -87,6 +88,26 @@ TEST(Events, DynamicsHoldAndEachStaffsLoudestPlaysAtFullStrength) {
   }
   EXPECT_THAT(velocities,
               ElementsAre(64, 25, 40, 55, 90, 126, 120, 127, 127, 50 * 127 / 90, 127, 25 * 127 / 90));
+}
+
+/// Notes of 264 and -200 would wrap in 8 bits into pitches that play, and c in octave 22 is 264 as well.
+TEST(Events, APitchThatMidiCannotPlayMakesNoEventsAndTheSongSaysHowManyOnce) {
+  const LogCapture log;
+  SongBuilder builder;
+  auto staff = builder.part().startRepeat();
+  staff.chord({60, 264, -200}).note(-1).note(128).note(60).lastNote().setOctave(22);
+  staff.note(62).grace(300).note(127, 8).mark(DirectionType::Ornament, "trill").endRepeat();
+  const auto song = builder.build(false);
+
+  const Lines lines = eventLines(*song);
+  EXPECT_EQ(Lines(lines.begin(), lines.begin() + 6),
+            Lines({"3000 on 60 v127 500ms", "3500 off 60", "5000 on 62 v127 500ms", "5500 off 62",
+                   "5500 on 127 v127 80ms", "5580 off 127"}));
+  EXPECT_EQ(lines.at(6), "5660 on 127 v127 80ms");
+  EXPECT_THAT(struckNotes(*song), ElementsAre(60, 62, 127, 127, 60, 62, 127, 127));
+  // The notes of 264, -200, -1, 128, the c, the grace and the trill, which loses its upper note.
+  EXPECT_THAT(log.warnings(), ElementsAre(testing::EndsWith(
+                                  "Left out what MIDI cannot play: 7 notes with a pitch outside 0 to 127")));
 }
 
 struct Effect {

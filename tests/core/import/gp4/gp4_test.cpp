@@ -93,6 +93,22 @@ TEST(Gp4Import, PlaysFretsAndPlainValuesOnAStaffForEachTrack) {
   }
 }
 
+TEST(Gp4Import, AFretAboveWhatMidiCanPlayIsLeftOutAndTold) {
+  const test::LogCapture log;
+  AbstractScoreManager manager(false);
+  const std::string fret100 = bytes({0, 0, 0x40, 0x20, 1, 100});
+  convertFromString(manager, File{.pairs = beatsOf({fret100, kThirdFret})}.content(), "gp4");
+  std::vector<int> played;
+  for (const auto& [ms, event] : manager.scores->getEvents()) {
+    if (event->as<PlayerNoteOn>()) played.push_back(event->note->getValue());
+  }
+  // 64 + 100 on the first string.
+  EXPECT_THAT(played, ElementsAre(67));
+  EXPECT_THAT(
+      log.warnings(),
+      ElementsAre(testing::EndsWith("Left out what MIDI cannot play: 1 note with a pitch outside 0 to 127")));
+}
+
 TEST(Gp4Import, ReadsOnAfterAnUnknownVersion) {
   const test::LogCapture log;
   Gp4Input reader;
