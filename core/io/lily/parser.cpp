@@ -126,10 +126,11 @@ void Parser::sequential_music(std::string_view closer) {
 void Parser::simultaneous_music() {
   const double start = out_.position;
   double furthest_end = start;
+  out_.begin_simultaneous();
   for (in_.eat_blank(); !in_.at_block_end(); in_.eat_blank()) {
-    const bool opened_staff = out_.create_voice();
-    // Closing a staff of its own took the position back to 0.
+    // Closing a staff of its own took the position back to 0, and a voice is chosen by where it begins.
     out_.position = start;
+    const bool opened_staff = out_.create_voice();
     lilypond_single();
     furthest_end = std::max(furthest_end, out_.position);
     out_.position = start;
@@ -139,6 +140,7 @@ void Parser::simultaneous_music() {
       out_.end_voice();
     }
   }
+  out_.end_simultaneous();
   // What follows in the same voice or the same braces comes after the longest branch.
   if (out_.in_voice() || sequence_depth_ > 0) out_.position = furthest_end;
 }

@@ -58,6 +58,7 @@ void Parser::repeat() {
   if (out_.skip) {
     lilypond_single();
   } else if (unfolding_) {
+    out_.begin_repeated();
     const ScoreBuilder::Passage body = out_.begin_passage();
     lilypond_single();
     if (endings_follow()) {
@@ -65,6 +66,7 @@ void Parser::repeat() {
     } else {
       out_.unfold(body, count);
     }
+    out_.end_repeated();
   } else {
     out_.addDrawable(std::make_unique<StartRepeat>(count));
     lilypond_single();

@@ -1,6 +1,7 @@
 #include "core/io/lily/score_builder.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/base/error.h"
 #include "core/base/numbers.h"
@@ -59,8 +60,19 @@ bool ScoreBuilder::create_voice() {
     return true;
   }
   voice_stack_.push_back(current_voice_);
-  current_voice_ = ++voice_count_;
+  VoicePool& voices = voice_pools_[current_staff_];
+  if (const std::optional<unsigned> free = voices.reuse(position)) {
+    take_voice(voices, *free);
+  } else {
+    voices.add(voice_count_ + 1);
+    take_voice(voices, ++voice_count_);
+  }
   return false;
+}
+
+void ScoreBuilder::take_voice(VoicePool& voices, unsigned number) {
+  current_voice_ = number;
+  if (repeated_depth_ > 0 && voices.keep(number)) repeated_voices_.emplace_back(&voices, number);
 }
 
 void ScoreBuilder::init_voice() {
@@ -69,8 +81,33 @@ void ScoreBuilder::init_voice() {
 
 void ScoreBuilder::end_voice() {
   if (skip) return;
+  if (in_voice() && current_staff_) {
+    VoicePool& voices = voice_pools_[current_staff_];
+    // A voice that took no beat may serve the next branch at once.
+    if (voices.close(current_voice_) && !closed_voices_.empty()) {
+      closed_voices_.back().emplace_back(&voices, current_voice_);
+    } else {
+      voices.release(current_voice_);
+    }
+  }
   current_voice_ = pop(voice_stack_);
   if (!in_voice()) position = 0;
+}
+
+void ScoreBuilder::begin_simultaneous() { closed_voices_.emplace_back(); }
+
+void ScoreBuilder::end_simultaneous() {
+  if (closed_voices_.empty()) return;
+  for (const auto& [voices, number] : closed_voices_.back()) voices->release(number);
+  closed_voices_.pop_back();
+}
+
+void ScoreBuilder::begin_repeated() { ++repeated_depth_; }
+
+void ScoreBuilder::end_repeated() {
+  if (repeated_depth_ == 0 || --repeated_depth_ > 0) return;
+  for (const auto& [voices, number] : repeated_voices_) voices->letGo(number);
+  repeated_voices_.clear();
 }
 
 void ScoreBuilder::end_staff() {
@@ -111,7 +148,15 @@ void ScoreBuilder::addDrawable(std::unique_ptr<Drawable> element) {
   if (!beat) return addDrawableAt(std::move(element), position);
 
   init_voice();
-  if (!isSpacer(*beat)) budget_.elements.spend(1);
+  if (!isSpacer(*beat)) {
+    budget_.elements.spend(1);
+    // A voice taken again does not suit music that a tie left open before would reach into.
+    VoicePool& voices = voice_pools_[current_staff_];
+    if (!voices.admits(current_voice_, position, beat->as<Chord>())) {
+      voices.add(voice_count_ + 1);
+      take_voice(voices, ++voice_count_);
+    }
+  }
   beat->voice = current_voice_;
   beat->cadenza = cadenza;
   if (isSpacer(*beat)) {
@@ -132,6 +177,9 @@ void ScoreBuilder::placeBeat(std::unique_ptr<Drawable> element, Staff& staff, do
   if (isSpacer(*element)) {
     spacer_ = std::move(element);
     return;
+  }
+  if (const auto voices = voice_pools_.find(&staff); voices != voice_pools_.end()) {
+    voices->second.sound(last_beat_->voice, where + last_beat_->getTicks(), last_beat_->as<Chord>());
   }
   staff.addDrawable(std::move(element), where);
   spent_at_last_beat_ = budget_.elements.spent();

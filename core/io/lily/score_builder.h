@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/elements/chord.h"
+#include "core/io/lily/voice_pool.h"
 #include "core/io/reading_budget.h"
 #include "core/score/scores.h"
 
@@ -57,6 +58,15 @@ class ScoreBuilder {
   /// Answers true when it had to open a staff for the voice.
   bool create_voice();
   void end_voice();
+  /// The voices closed between these two calls are taken again only by the music after them, so that
+  /// each branch of simultaneous music keeps voices of its own.
+  void begin_simultaneous();
+  void end_simultaneous();
+  /// Music that is written out again once read. A voice that it takes serves it alone until the last of
+  /// these ends: its music is played after its own music of the pass before, as when each of its voices
+  /// was new.
+  void begin_repeated();
+  void end_repeated();
   void end_staff();
   void end_score();
   bool in_voice() const { return current_voice_ != 0; }
@@ -101,6 +111,7 @@ class ScoreBuilder {
 
  private:
   void init_voice();
+  void take_voice(VoicePool& voices, unsigned number);
   void placeBeat(std::unique_ptr<Drawable> element, Staff& staff, double where);
   void switch_staff(Staff* staff);
 
@@ -113,6 +124,11 @@ class ScoreBuilder {
   std::vector<Score*> score_stack_;
   std::vector<Staff*> staff_stack_;
   std::vector<unsigned> voice_stack_;
+  std::map<const Staff*, VoicePool> voice_pools_;
+  /// For each simultaneous music that is open, the voices that it closed, to be released at its end.
+  std::vector<std::vector<std::pair<VoicePool*, unsigned>>> closed_voices_;
+  int repeated_depth_ = 0;
+  std::vector<std::pair<VoicePool*, unsigned>> repeated_voices_;
 
   Beat* last_beat_ = nullptr;
   double last_beat_position_ = 0;

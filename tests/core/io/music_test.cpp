@@ -151,6 +151,70 @@ TEST(LilyStructure, EachBranchIsAVoiceOfItsOwn) {
   EXPECT_THAT(voices, ElementsAre(1, 2, 3, 4, 1));
 }
 
+/// The music written `times` times on one staff, and read and set up.
+std::shared_ptr<Scores> staffOf(const std::string& music, int times) {
+  std::string text = R"(\new Staff { )";
+  for (int time = 0; time < times; ++time) text += music + " ";
+  return convert_from_lily(text + "}", "", 0);
+}
+
+size_t noteOnsOf(const Scores& song) {
+  size_t count = 0;
+  for (const TimedEvent& timed : song.getEvents()) count += timed.event->as<PlayerNoteOn>() != nullptr;
+  return count;
+}
+
+size_t voicesOf(const Scores& song) { return song.parts.at(0)->getStaffs().at(0)->getVoices().size(); }
+
+/// Music written many times, and the notes that it plays.
+struct Piece {
+  std::string music;
+  int times;
+  size_t notes;
+};
+
+TEST(LilyStructure, ALongPieceTakesItsVoicesAgain) {
+  // Written many times, the music needs no more voices than written once.
+  const std::vector<Piece> pieces = {
+      {R"(<< {e'2.} \\ {c'2.} >>)", 129, 258},
+      {R"(<< {e'2.} \\ {c'2.} >>)", 300, 600},
+      {R"(<< {e'2.} \\ {c'2.} >>)", 20000, 40000},
+      {R"(<< {g'2.} \\ {e'2.} \\ {c'2.} >>)", 200, 600},
+      {R"(<< {e'4 f'4} \\ {c'1} >>)", 200, 600},
+      {R"(c''4 << {e'2} \\ {c'2} >>)", 150, 450},
+      // A tie from one block goes on into the next.
+      {R"(<< {e'2~} \\ {c'2} >> << {e'2} \\ {c'2} >>)", 100, 300},
+  };
+  for (const auto& [music, times, notes] : pieces) {
+    const auto song = staffOf(music, times);
+    EXPECT_EQ(voicesOf(*song), voicesOf(*staffOf(music, 1))) << music << " " << times;
+    EXPECT_EQ(noteOnsOf(*song), notes) << music << " " << times;
+  }
+
+  // Voices that sound at once are still counted.
+  std::string together = R"(\new Staff << )";
+  for (int voice = 0; voice < 257; ++voice) together += "{ c'1 } ";
+  EXPECT_EQ(errorOf(together + ">>"), "Too many voices on one staff");
+}
+
+TEST(LilyStructure, AVoiceTakenAgainKeepsTiesWhereTheyWere) {
+  // Each pass plays the same notes, as LilyPond plays them.
+  const std::vector<Piece> pieces = {
+      // The tie finds no note where it ends, so the next e' sounds again.
+      {R"(<< {e'2~} \\ {c'2} >> r4 << {e'2} \\ {c'2} >>)", 100, 400},
+      {R"(<< {e'2~} \\ {c'2} >> << {r4 e'4} \\ {c'2} >>)", 100, 400},
+      {R"(<< {e'2~} \\ {c'2} >> r4 << {r4 e'4} \\ {c'2} >>)", 100, 400},
+      {R"(<< {e'4~ r4} \\ {c'2} >> << {e'2} \\ {c'2} >>)", 100, 400},
+      // The second ending follows the second pass: its e' after a rest is no continuation of that tie.
+      {R"(\unfoldRepeats { \repeat volta 2 { << {e'4~} \\ {c'4} >> }
+          \alternative { { << {e'4} \\ {c'4} >> } { r4 << {e'4} \\ {c'4} >> } } << {e'4} \\ {c'4} >> })",
+       70, 630},
+  };
+  for (const auto& [music, times, notes] : pieces) {
+    EXPECT_EQ(noteOnsOf(*staffOf(music, times)), notes) << music;
+  }
+}
+
 TEST(LilyStructure, RepeatsAreWrittenOutInTime) {
   expectNotes({
       {R"(\repeat unfold 3 { c d } e)", "48@0 50@1 48@2 50@3 48@4 50@5 52@6"},
