@@ -130,15 +130,11 @@ void Parser::simultaneous_music() {
   for (in_.eat_blank(); !in_.at_block_end(); in_.eat_blank()) {
     // Closing a staff of its own took the position back to 0, and a voice is chosen by where it begins.
     out_.position = start;
-    const bool opened_staff = out_.create_voice();
+    const bool opened_staff = out_.create_voice(/*branch=*/true);
     lilypond_single();
     furthest_end = std::max(furthest_end, out_.position);
     out_.position = start;
-    if (opened_staff) {
-      out_.end_staff();
-    } else {
-      out_.end_voice();
-    }
+    out_.end_branch(opened_staff);
   }
   out_.end_simultaneous();
   // What follows in the same voice or the same braces comes after the longest branch.

@@ -53,7 +53,7 @@ void ScoreBuilder::create_staff() {
   create_voice();
 }
 
-bool ScoreBuilder::create_voice() {
+bool ScoreBuilder::create_voice(bool branch) {
   if (skip) return false;
   if (!current_staff_) {
     create_staff();
@@ -61,7 +61,16 @@ bool ScoreBuilder::create_voice() {
   }
   voice_stack_.push_back(current_voice_);
   VoicePool& voices = voice_pools_[current_staff_];
-  if (const std::optional<unsigned> free = voices.reuse(position)) {
+  std::optional<unsigned> free;
+  if (branch && !simultaneous_.empty()) {
+    const size_t index = simultaneous_.back().branches.size();
+    const auto before = last_branches_.find(simultaneous_.size());
+    if (before != last_branches_.end() && index < before->second.size() &&
+        before->second[index].first == &voices)
+      free = voices.resume(before->second[index].second, position);
+  }
+  if (!free) free = voices.reuse(position);
+  if (free) {
     take_voice(voices, *free);
   } else {
     voices.add(voice_count_ + 1);
@@ -84,8 +93,8 @@ void ScoreBuilder::end_voice() {
   if (in_voice() && current_staff_) {
     VoicePool& voices = voice_pools_[current_staff_];
     // A voice that took no beat may serve the next branch at once.
-    if (voices.close(current_voice_) && !closed_voices_.empty()) {
-      closed_voices_.back().emplace_back(&voices, current_voice_);
+    if (voices.close(current_voice_) && !simultaneous_.empty()) {
+      simultaneous_.back().closed.emplace_back(&voices, current_voice_);
     } else {
       voices.release(current_voice_);
     }
@@ -94,12 +103,22 @@ void ScoreBuilder::end_voice() {
   if (!in_voice()) position = 0;
 }
 
-void ScoreBuilder::begin_simultaneous() { closed_voices_.emplace_back(); }
+void ScoreBuilder::end_branch(bool opened_staff) {
+  if (skip) return;
+  if (!simultaneous_.empty()) {
+    VoicePool* voices = opened_staff || !current_staff_ ? nullptr : &voice_pools_[current_staff_];
+    simultaneous_.back().branches.emplace_back(voices, current_voice_);
+  }
+  opened_staff ? end_staff() : end_voice();
+}
+
+void ScoreBuilder::begin_simultaneous() { simultaneous_.emplace_back(); }
 
 void ScoreBuilder::end_simultaneous() {
-  if (closed_voices_.empty()) return;
-  for (const auto& [voices, number] : closed_voices_.back()) voices->release(number);
-  closed_voices_.pop_back();
+  if (simultaneous_.empty()) return;
+  for (const auto& [voices, number] : simultaneous_.back().closed) voices->release(number);
+  if (!skip) last_branches_[simultaneous_.size()] = std::move(simultaneous_.back().branches);
+  simultaneous_.pop_back();
 }
 
 void ScoreBuilder::begin_repeated() { ++repeated_depth_; }

@@ -55,8 +55,12 @@ class ScoreBuilder {
 
   void create_score();
   void create_staff();
-  /// Answers true when it had to open a staff for the voice.
-  bool create_voice();
+  /// Answers true when it had to open a staff for the voice. A branch of simultaneous music goes on, where
+  /// it can, in the voice of the same branch of the simultaneous music before it, as LilyPond's voices one,
+  /// two, three do.
+  bool create_voice(bool branch = false);
+  /// Ends a branch of simultaneous music: its voice, or the staff that it opened.
+  void end_branch(bool opened_staff);
   void end_voice();
   /// The voices closed between these two calls are taken again only by the music after them, so that
   /// each branch of simultaneous music keeps voices of its own.
@@ -125,8 +129,17 @@ class ScoreBuilder {
   std::vector<Staff*> staff_stack_;
   std::vector<unsigned> voice_stack_;
   std::map<const Staff*, VoicePool> voice_pools_;
-  /// For each simultaneous music that is open, the voices that it closed, to be released at its end.
-  std::vector<std::vector<std::pair<VoicePool*, unsigned>>> closed_voices_;
+  using PooledVoice = std::pair<VoicePool*, unsigned>;
+  struct Simultaneous {
+    /// The voices that it closed, to be released at its end.
+    std::vector<PooledVoice> closed;
+    /// The voice in which each branch ended; none for a branch that opened a staff.
+    std::vector<PooledVoice> branches;
+  };
+  /// The simultaneous music that is open, innermost last.
+  std::vector<Simultaneous> simultaneous_;
+  /// The branches of the last simultaneous music that ended, by how deep it stood.
+  std::map<size_t, std::vector<PooledVoice>> last_branches_;
   int repeated_depth_ = 0;
   std::vector<std::pair<VoicePool*, unsigned>> repeated_voices_;
 

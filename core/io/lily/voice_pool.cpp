@@ -34,17 +34,29 @@ std::optional<unsigned> VoicePool::reuse(double start) {
   if (leaves_ == 0 || !(ends_[1] <= start)) return std::nullopt;
   size_t node = 1;
   while (node < leaves_) node = ends_[2 * node] <= start ? 2 * node : 2 * node + 1;
-  const size_t index = node - leaves_;
+  return take(node - leaves_, /*resumed=*/false);
+}
+
+std::optional<unsigned> VoicePool::resume(unsigned number, double start) {
+  const Voice* voice = find(number);
+  if (!voice) return std::nullopt;
+  const auto index = static_cast<size_t>(voice - voices_.data());
+  if (!(keyOf(index) <= start)) return std::nullopt;
+  return take(index, /*resumed=*/true);
+}
+
+unsigned VoicePool::take(size_t index, bool resumed) {
   Voice& voice = voices_[index];
   voice.released = false;
   voice.sounded = false;
   voice.tiedOver = voice.last && holdsTie(*voice.last);
+  voice.resumed = resumed;
   update(index);
   return voice.number;
 }
 
 void VoicePool::add(unsigned number) {
-  voices_.push_back({number, kSilent, nullptr, kSilent, false, false, false, false, false});
+  voices_.push_back({number, kSilent, nullptr, kSilent, false, false, false, false, false, false});
   if (voices_.size() > leaves_) {
     rebuild();
   } else {
@@ -96,9 +108,10 @@ bool VoicePool::admits(unsigned number, double where, const Chord* chord) {
   Voice* voice = find(number);
   if (!voice || !voice->tiedOver) return true;
   voice->tiedOver = false;
-  // A tie goes on past rests to the next chord of its voice. Where the tied chord ends, the music after it
-  // is what the tie was written for; later, a note of its pitch was never meant to be tied.
-  if (chord && (where == voice->lastEnd || !tiesInto(*voice->last, *chord))) return true;
+  // A tie goes on past rests to the next chord of its voice. Where the tied chord ends, the music that goes
+  // on with the voice is what the tie was written for; other music, or later, a note of its pitch was never
+  // meant to be tied.
+  if (chord && ((voice->resumed && where == voice->lastEnd) || !tiesInto(*voice->last, *chord))) return true;
   voice->retired = true;
   update(static_cast<size_t>(voice - voices_.data()));
   return false;

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
 #include "core/elements/chord.h"
 #include "core/io/lily/lily_reader.h"
 #include "tests/core/io/reading.h"
@@ -195,6 +198,23 @@ TEST(LilyStructure, ALongPieceTakesItsVoicesAgain) {
   std::string together = R"(\new Staff << )";
   for (int voice = 0; voice < 257; ++voice) together += "{ c'1 } ";
   EXPECT_EQ(errorOf(together + ">>"), "Too many voices on one staff");
+}
+
+TEST(LilyStructure, EachBranchGoesOnInTheVoiceOfTheSameBranchBefore) {
+  // The tie across the rest reaches the next e'', so the upper branch needs a new voice there; the blocks
+  // after it still keep the upper notes in one voice and the lower in another, and so draw their stems.
+  const auto part = convert_from_single_lily(
+      R"(\new Staff { << {e''2~} \\ {c'2} >> r2 << {e''2} \\ {c'2} >> << {e''2} \\ {c'2} >> << {e''2} \\ {c'2} >> })",
+      "");
+  std::map<int, std::set<unsigned>> voicesOfPitch;
+  for (const auto& placed : part->getStaffs().at(0)->getDrawables()) {
+    if (const auto* chord = placed.element->as<Chord>()) {
+      voicesOfPitch[chord->getNotes().at(0)->getValue()].insert(chord->voice);
+    }
+  }
+  EXPECT_THAT(voicesOfPitch[60], testing::SizeIs(1));
+  EXPECT_THAT(voicesOfPitch[76], testing::SizeIs(2));
+  EXPECT_THAT(voicesOfPitch[76], testing::Not(testing::Contains(*voicesOfPitch[60].begin())));
 }
 
 TEST(LilyStructure, AVoiceTakenAgainKeepsTiesWhereTheyWere) {
