@@ -73,10 +73,14 @@ bool ScoreBuilder::create_voice(bool branch) {
   if (free) {
     take_voice(voices, *free);
   } else {
-    voices.add(voice_count_ + 1);
-    take_voice(voices, ++voice_count_);
+    take_new_voice(voices);
   }
   return false;
+}
+
+void ScoreBuilder::take_new_voice(VoicePool& voices) {
+  voices.add(voice_count_ + 1);
+  take_voice(voices, ++voice_count_);
 }
 
 void ScoreBuilder::take_voice(VoicePool& voices, unsigned number) {
@@ -171,10 +175,7 @@ void ScoreBuilder::addDrawable(std::unique_ptr<Drawable> element) {
     budget_.elements.spend(1);
     // A voice taken again does not suit music that a tie left open before would reach into.
     VoicePool& voices = voice_pools_[current_staff_];
-    if (!voices.admits(current_voice_, position, beat->as<Chord>())) {
-      voices.add(voice_count_ + 1);
-      take_voice(voices, ++voice_count_);
-    }
+    if (!voices.admits(current_voice_, position, beat->as<Chord>())) take_new_voice(voices);
   }
   beat->voice = current_voice_;
   beat->cadenza = cadenza;

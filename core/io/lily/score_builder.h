@@ -116,6 +116,7 @@ class ScoreBuilder {
  private:
   void init_voice();
   void take_voice(VoicePool& voices, unsigned number);
+  void take_new_voice(VoicePool& voices);
   void placeBeat(std::unique_ptr<Drawable> element, Staff& staff, double where);
   void switch_staff(Staff* staff);
 
